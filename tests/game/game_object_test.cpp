@@ -1,0 +1,105 @@
+#include "game/Shardfall.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct PathCase {
+    const char* path;
+    const char* folder;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << '"' << c.path << '"';
+}
+
+class SetDataPathTest : public testing::TestWithParam<PathCase> {};
+
+TEST_P(SetDataPathTest, StoresTheFolderWithItsSeparator) {
+    Shardfall game;
+    game.SetDataPath(GetParam().path);
+    ASSERT_NE(game.dataPath, nullptr);
+    EXPECT_STREQ(game.dataPath, GetParam().folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SetDataPathTest,
+                         testing::Values(PathCase{"D:/play/puzzle/shardfall.dll",
+                                                  "D:/play/puzzle/"},
+                                         PathCase{"/games/shardfall/", "/games/shardfall/"},
+                                         PathCase{"shardfall.dll", "/"}, PathCase{"", "/"}));
+
+TEST(SetDataPath, SecondCallReplacesTheFirstFolder) {
+    Shardfall game;
+    game.SetDataPath("/first/folder/data.txt");
+    game.SetDataPath("/second/x");
+    EXPECT_STREQ(game.dataPath, "/second/");
+}
+
+TEST(GameObject, DataPathIsNullUntilSet) {
+    Shardfall game;
+    EXPECT_EQ(game.dataPath, nullptr);
+}
+
+TEST(GameObject, LayoutConstants) {
+    Shardfall game;
+    EXPECT_EQ(game.border, 4);
+    EXPECT_EQ(game.cellSize, 48);
+    EXPECT_EQ(game.barHeight, 24);
+    EXPECT_EQ(game.boardSize, 392);
+    EXPECT_EQ(game.boardY, 21);
+    EXPECT_EQ(game.boardX, 21);
+    // Cell (7, 7) ends at pixel 408 on both axes.
+    EXPECT_EQ(game.boardX + game.border + 7 * game.cellSize + game.cellSize - 1, 408);
+}
+
+TEST(GameObject, ConstructionLeavesEveryResourceSlotEmpty) {
+    Shardfall game;
+    for (BITMAP* bitmap : game.bitmaps) {
+        EXPECT_EQ(bitmap, nullptr);
+    }
+    for (SAMPLE* sample : game.samples) {
+        EXPECT_EQ(sample, nullptr);
+    }
+    EXPECT_EQ(game.textFont, nullptr);
+    EXPECT_EQ(game.titleFont, nullptr);
+    EXPECT_TRUE(game.popups.empty());
+    EXPECT_EQ(game.popups.capacity(), 0u);
+    EXPECT_EQ(game.GetScore(), 0);
+}
+
+TEST(GameObject, OptionsTableIsSharedAndEndsAfterSound) {
+    Shardfall a;
+    Shardfall b;
+    GameOption* options = a.GetOptions();
+    EXPECT_EQ(options, b.GetOptions());
+    EXPECT_EQ(options, a.GetOptions());
+
+    const GameOption expected[] = {
+        {"shadows", "Draw shadows", "no|yes", 1},
+        {"swipe", "Mouse control", "click only|click&swipe", 1},
+        {"sound", "Sound effects", "off|25%|50%|75%|100%", 4},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(options[i].key, expected[i].key);
+        EXPECT_STREQ(options[i].label, expected[i].label);
+        EXPECT_STREQ(options[i].choices, expected[i].choices);
+        EXPECT_EQ(options[i].value, expected[i].value);
+    }
+    EXPECT_EQ(options[3].key, nullptr);
+    EXPECT_EQ(options[3].label, nullptr);
+    EXPECT_EQ(options[3].choices, nullptr);
+    EXPECT_EQ(options[3].value, 0);
+}
+
+TEST(GameObject, PauseAndResumeOnlyTogglePaused) {
+    Shardfall game;
+    game.Pause();
+    EXPECT_TRUE(game.paused);
+    game.Resume();
+    EXPECT_FALSE(game.paused);
+}
+
+} // namespace
