@@ -25,11 +25,15 @@ float DistanceToOutline(const Polygon& poly, Vec2 p) {
     return best;
 }
 
-float Clamp01(float v) { return std::min(1.0f, std::max(0.0f, v)); }
+float Clamp01(float v) {
+    return std::min(1.0f, std::max(0.0f, v));
+}
 
 namespace {
 
-uint8_t ToByte(float v) { return uint8_t(std::lround(Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return uint8_t(std::lround(Clamp01(v) * 255.0f));
+}
 
 } // namespace
 
