@@ -54,8 +54,18 @@ GemDesign Design(int kind) {
         return {{0.12f, 0.74f, 0.26f},
                 {{16, 3}, {32, 3}, {40, 11}, {40, 37}, {32, 45}, {16, 45}, {8, 37}, {8, 11}},
                 mid};
-    case 4: // princess cut: a square
-        return {{0.14f, 0.42f, 0.95f}, {{6, 6}, {42, 6}, {42, 42}, {6, 42}}, mid};
+    case 4: // princess cut: a square, its edges between pixels and its corners
+            // eased, so the outline is antialiased too
+        return {{0.14f, 0.42f, 0.95f},
+                {{7.5f, 5.5f},
+                 {40.5f, 5.5f},
+                 {42.5f, 7.5f},
+                 {42.5f, 40.5f},
+                 {40.5f, 42.5f},
+                 {7.5f, 42.5f},
+                 {5.5f, 40.5f},
+                 {5.5f, 7.5f}},
+                mid};
     case 5: // trillion: a triangle pointing up
         return {{0.66f, 0.22f, 0.86f}, {{24, 2.5f}, {45.5f, 41}, {2.5f, 41}}, {24, 28}};
     default: // pear
