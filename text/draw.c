@@ -119,7 +119,11 @@ static int draw_line(BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y, i
     }
     if (bg >= 0) {
         int length = typeface_text_length(font, s);
-        rectfill(bmp, x, y, x + length - 1, y + font->size - 1, bg);
+        /* rectfill orders its corners, so a box without width or height
+         * would still paint two columns or rows. */
+        if (length > 0 && font->size > 0) {
+            rectfill(bmp, x, y, x + length - 1, y + font->size - 1, bg);
+        }
         if (painter == paint_coverage) {
             typeface_build_ramp(color, bg, ramp);
         }

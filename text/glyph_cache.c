@@ -44,6 +44,19 @@ void typeface_copy_gray(const FT_Bitmap* bitmap, unsigned char* dest) {
     }
 }
 
+/* A malformed face can need a pixel height in the tens of thousands for an
+ * ordinary line, or carry outlines far outside its em square; glyphs that
+ * would rasterise beyond this many pixels are left without the half rather
+ * than rendered into gigabytes. */
+#define LARGEST_GLYPH_PIXELS (1L << 22)
+
+static int too_large(FT_Glyph glyph) {
+    FT_BBox box;
+
+    FT_Glyph_Get_CBox(glyph, FT_GLYPH_BBOX_PIXELS, &box);
+    return (double)(box.xMax - box.xMin) * (double)(box.yMax - box.yMin) > LARGEST_GLYPH_PIXELS;
+}
+
 /* Renders one half from its own copy of `glyph`.  Returns 1 when the half
  * exists; its buffer is NULL when it has no pixels or memory ran out. */
 static int render_half(FT_Glyph glyph, FT_Render_Mode mode, FT_Pixel_Mode pixel_mode, int* w,
@@ -53,6 +66,10 @@ static int render_half(FT_Glyph glyph, FT_Render_Mode mode, FT_Pixel_Mode pixel_
     int has_half = 0;
 
     if (FT_Glyph_Copy(glyph, &copy)) {
+        return 0;
+    }
+    if (too_large(copy)) {
+        FT_Done_Glyph(copy);
         return 0;
     }
     if (copy->format != FT_GLYPH_FORMAT_BITMAP) {

@@ -1,0 +1,142 @@
+#include "text_support.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::vector<unsigned char> read_file(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+using LoadTest = TextTest;
+
+struct FaceKind {
+    const char* name;
+    Font (*load)();
+    int fixed_size_count;
+    std::vector<int> fixed_sizes;
+    int is_fixed;
+    int is_scalable;
+    int size;
+    long num_glyphs;
+};
+
+Font load_sans_file() {
+    return Font(load_typeface(kSansPath));
+}
+Font load_bdf() {
+    return Font(load_typeface(fixture_path("fixed13.bdf").c_str()));
+}
+Font load_without_glyphs() {
+    std::vector<unsigned char> bytes = build_font({});
+    return Font(load_typeface_from_memory(bytes.data(), static_cast<int>(bytes.size())));
+}
+
+} // namespace
+
+TEST_F(LoadTest, FaceKindsLoadWithTheirSizesAndFirstSize) {
+    const FaceKind kinds[] = {
+        {"scalable", load_sans_file, -1, {-1}, 0, -1, 8, -1},
+        {"bitmap with one fixed size", load_bdf, 1, {13, -1}, -1, 0, 13, 4},
+        {"no glyphs", load_without_glyphs, -1, {-1}, 0, -1, 8, 0},
+    };
+    for (const FaceKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Font font = kind.load();
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(typeface_count_fixed_sizes(font.get()), kind.fixed_size_count);
+        int* list = typeface_get_fixed_sizes(font.get());
+        EXPECT_EQ(list, font->fixed_sizes);
+        EXPECT_EQ(std::vector<int>(list, list + kind.fixed_sizes.size()), kind.fixed_sizes);
+        EXPECT_EQ(typeface_is_fixed(font.get()), kind.is_fixed);
+        EXPECT_EQ(typeface_is_scalable(font.get()), kind.is_scalable);
+        EXPECT_EQ(typeface_get_size(font.get()), kind.size);
+        EXPECT_EQ(typeface_text_height(font.get()), kind.size);
+        EXPECT_EQ(typeface_get_char_spacing(font.get()), 0);
+        EXPECT_NE(font->glyphs, nullptr);
+        if (kind.num_glyphs >= 0) {
+            EXPECT_EQ(font->face->num_glyphs, kind.num_glyphs);
+        }
+        for (long g = 0; g < font->face->num_glyphs; g++) {
+            ASSERT_EQ(font->glyphs[g].cached, 0);
+            ASSERT_EQ(font->glyphs[g].mono_bits, nullptr);
+            ASSERT_EQ(font->glyphs[g].aa_bits, nullptr);
+        }
+    }
+}
+
+TEST_F(LoadTest, BitmapFaceSizesToItsLineHeight) {
+    Font font = load_bdf();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->pixel_size, 13);
+    EXPECT_EQ(font->ascent, 10);
+    EXPECT_EQ(typeface_set_size(font.get(), 20), -1); // no strike of that height
+    EXPECT_EQ(typeface_get_size(font.get()), 13);
+}
+
+TEST_F(LoadTest, LoadFailuresReturnNull) {
+    EXPECT_EQ(load_typeface(fixture_path("missing.ttf").c_str()), nullptr);
+    std::vector<unsigned char> bytes = read_file(kSansPath);
+    EXPECT_EQ(load_typeface_from_memory(bytes.data(), 0), nullptr);
+    EXPECT_EQ(load_typeface_from_memory(bytes.data(), -4), nullptr);
+    const char junk[] = "not a font at all";
+    EXPECT_EQ(load_typeface_from_memory(junk, sizeof junk), nullptr);
+    destroy_typeface(nullptr);
+}
+
+TEST_F(LoadTest, MemoryFontDrawsAfterTheCallersBlockIsGone) {
+    std::vector<unsigned char> bytes = read_file(kSansPath);
+    ASSERT_FALSE(bytes.empty());
+    auto* block = static_cast<unsigned char*>(std::malloc(bytes.size()));
+    std::memcpy(block, bytes.data(), bytes.size());
+    Font from_memory(load_typeface_from_memory(block, static_cast<int>(bytes.size())));
+    std::memset(block, 0, bytes.size());
+    std::free(block);
+    ASSERT_NE(from_memory, nullptr);
+    EXPECT_EQ(from_memory->file_size, static_cast<int>(bytes.size()));
+    Font from_file = load_sans(24);
+    ASSERT_EQ(typeface_set_size(from_memory.get(), 24), 0);
+
+    Bitmap expected = make_bitmap(200, 40, makecol(10, 20, 30));
+    Bitmap actual = make_bitmap(200, 40, makecol(10, 20, 30));
+    typeface_textout_aa_ex(expected.get(), from_file.get(), "Shardfall", 2, 4, makecol(250, 240, 0),
+                           -1);
+    typeface_textout_aa_ex(actual.get(), from_memory.get(), "Shardfall", 2, 4, makecol(250, 240, 0),
+                           -1);
+    EXPECT_TRUE(same_pixels(expected.get(), actual.get()));
+    EXPECT_EQ(typeface_text_length(from_memory.get(), "Shardfall"),
+              typeface_text_length(from_file.get(), "Shardfall"));
+}
+
+// Loading, resizing, drawing and destroying over and over leaves nothing
+// behind under the leak checker.
+TEST_F(LoadTest, CyclesOfBothLoadersReleaseEverything) {
+    std::vector<unsigned char> bytes = read_file(kSansPath);
+    Bitmap bmp = make_bitmap(300, 60, 0);
+    for (int cycle = 0; cycle < 3; cycle++) {
+        Font fonts[] = {
+            Font(load_typeface(kSansPath)),
+            Font(load_typeface_from_memory(bytes.data(), static_cast<int>(bytes.size())))};
+        for (Font& font : fonts) {
+            ASSERT_NE(font, nullptr);
+            for (int size : {12, 24, 40}) {
+                ASSERT_EQ(typeface_set_size(font.get(), size), 0);
+                typeface_textout_aa_ex(bmp.get(), font.get(), "123456 score", 0, 0, 255, -1);
+                typeface_textout_ex(bmp.get(), font.get(), "bonus", 0, 20, 255, 0);
+            }
+        }
+    }
+}
+
+TEST_F(LoadTest, SpacingIsClampedToItsRange) {
+    Font font = load_sans(12);
+    const int cases[][2] = {{-5, 0}, {0, 0}, {17, 17}, {4096, 4096}, {4097, 4096}};
+    for (const auto& [given, kept] : cases) {
+        typeface_set_char_spacing(font.get(), given);
+        EXPECT_EQ(typeface_get_char_spacing(font.get()), kept) << "given " << given;
+    }
+}

@@ -1,0 +1,208 @@
+#include "text_support.h"
+
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace {
+
+// Line heights by pixel height, for searches no real font can show.  At a
+// pixel height with line height h the fake face reports an ascender of h - 1
+// and a descender of -1; pixel heights not listed have no height at all.
+struct FakeFace {
+    std::map<int, int> heights;
+    std::set<int> refused;
+    std::vector<int> calls;
+    int current = 0;
+};
+
+FakeFace* fake_face = nullptr;
+
+FT_Error fake_set_pixel_sizes(FT_Face, FT_UInt width, FT_UInt height) {
+    EXPECT_EQ(width, 0u);
+    int n = static_cast<int>(height);
+    fake_face->calls.push_back(n);
+    if (fake_face->refused.count(n)) {
+        return FT_Err_Invalid_Pixel_Size;
+    }
+    fake_face->current = n;
+    return 0;
+}
+
+void fake_read_metrics(FT_Face, FT_Pos* ascender, FT_Pos* descender) {
+    auto found = fake_face->heights.find(fake_face->current);
+    int h = found == fake_face->heights.end() ? 0 : found->second;
+    *ascender = h > 0 ? (h - 1) * 64 : 0;
+    *descender = h > 0 ? -64 : 0;
+}
+
+// Routes the search through a fake face for the life of the object.
+class FakeSizes {
+  public:
+    explicit FakeSizes(FakeFace& face) {
+        fake_face = &face;
+        typeface_size_ops = {fake_set_pixel_sizes, fake_read_metrics};
+    }
+    ~FakeSizes() {
+        typeface_size_ops = typeface_freetype_size_ops;
+        fake_face = nullptr;
+    }
+};
+
+class SizeTest : public TextTest {
+  protected:
+    // A real font with its 'A' cached, to see whether a search empties it.
+    Font load_cached_sans() {
+        Font font = load_sans(12);
+        typeface_text_length(font.get(), "A");
+        return font;
+    }
+    TYPEFACE_GLYPH& glyph_a(TYPEFACE* font) { return font->glyphs[glyph_index(font, 'A')]; }
+};
+
+struct SearchRow {
+    std::map<int, int> heights;
+    std::set<int> refused;
+    int request;
+    std::vector<int> calls; // 0 stands for the font's stored pixel height
+    int result;
+    int pixel_size;
+    int ascent;
+};
+
+} // namespace
+
+TEST_F(SizeTest, SearchFindsThePixelHeightRowByRow) {
+    const SearchRow rows[] = {
+        {{{24, 24}}, {}, 24, {24}, 0, 24, 23},
+        {{{24, 28}, {23, 27}, {22, 26}, {21, 24}}, {}, 24, {24, 23, 22, 21}, 0, 21, 23},
+        {{{24, 28}, {23, 27}, {22, 26}, {21, 25}, {20, 23}},
+         {},
+         24,
+         {24, 23, 22, 21, 20},
+         0,
+         20,
+         22},
+        {{{24, 22}, {25, 24}}, {}, 24, {24, 25}, 0, 25, 23},
+        {{{24, 22}, {25, 23}, {26, 25}}, {}, 24, {24, 25, 26, 25}, 0, 25, 22},
+        {{{1, 2}}, {}, 1, {1, 0}, -1, 0, 0},
+        {{{24, 28}}, {23}, 24, {24, 23, 0}, -1, 0, 0},
+    };
+    for (const SearchRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << "request " << row.request << ", calls "
+                                        << testing::PrintToString(row.calls));
+        Font font = load_cached_sans();
+        const int stored_pixel_size = font->pixel_size;
+        const int stored_ascent = font->ascent;
+        unsigned char* cached_bits = glyph_a(font.get()).aa_bits;
+        ASSERT_NE(cached_bits, nullptr);
+
+        FakeFace face{row.heights, row.refused, {}, 0};
+        int result;
+        {
+            FakeSizes seam(face);
+            result = typeface_set_size(font.get(), row.request);
+        }
+        std::vector<int> expected_calls = row.calls;
+        for (int& n : expected_calls) {
+            n = n == 0 ? stored_pixel_size : n;
+        }
+        EXPECT_EQ(face.calls, expected_calls);
+        EXPECT_EQ(result, row.result);
+        if (row.result == 0) {
+            EXPECT_EQ(font->size, row.request);
+            EXPECT_EQ(font->pixel_size, row.pixel_size);
+            EXPECT_EQ(font->ascent, row.ascent);
+            EXPECT_EQ(glyph_a(font.get()).cached, 0);
+            EXPECT_EQ(glyph_a(font.get()).aa_bits, nullptr);
+            EXPECT_EQ(glyph_a(font.get()).mono_bits, nullptr);
+        } else {
+            EXPECT_EQ(font->size, 12);
+            EXPECT_EQ(font->pixel_size, stored_pixel_size);
+            EXPECT_EQ(font->ascent, stored_ascent);
+            EXPECT_NE(glyph_a(font.get()).cached, 0);
+            EXPECT_EQ(glyph_a(font.get()).aa_bits, cached_bits);
+        }
+    }
+}
+
+TEST_F(SizeTest, RequestsThatNeedNoSearch) {
+    Font font = load_cached_sans();
+    FakeFace face;
+    FakeSizes seam(face);
+
+    EXPECT_EQ(typeface_set_size(font.get(), 12), 0); // the size it has
+    EXPECT_NE(glyph_a(font.get()).cached, 0);
+    EXPECT_EQ(typeface_set_size(font.get(), 0), -1);
+    EXPECT_EQ(typeface_set_size(font.get(), -3), -1);
+    EXPECT_TRUE(face.calls.empty());
+    EXPECT_EQ(font->size, 12);
+    EXPECT_NE(glyph_a(font.get()).cached, 0);
+}
+
+TEST_F(SizeTest, SearchStartsFromTheRequestAndFallsBackToTheLastPixelHeight) {
+    Font font = load_sans(12);
+    FakeFace face{{{24, 28}, {23, 27}, {22, 26}, {21, 24}}, {30}, {}, 0};
+    FakeSizes seam(face);
+    ASSERT_EQ(typeface_set_size(font.get(), 24), 0);
+    ASSERT_EQ(font->pixel_size, 21);
+
+    face.calls.clear();
+    EXPECT_EQ(typeface_set_size(font.get(), 30), -1);
+    EXPECT_EQ(face.calls, (std::vector<int>{30, 21}));
+    EXPECT_EQ(font->size, 24);
+    EXPECT_EQ(font->pixel_size, 21);
+}
+
+TEST_F(SizeTest, UpwardSearchEndsPastTheLargestPixelHeight) {
+    Font font = load_sans(12);
+    const int stored_pixel_size = font->pixel_size;
+    FakeFace face; // no pixel height gives the face any line height
+    FakeSizes seam(face);
+
+    EXPECT_EQ(typeface_set_size(font.get(), 24), -1);
+    ASSERT_EQ(face.calls.size(), 65535u - 24u + 1u + 1u);
+    EXPECT_EQ(face.calls.front(), 24);
+    EXPECT_EQ(face.calls[face.calls.size() - 2], 65535);
+    EXPECT_EQ(face.calls.back(), stored_pixel_size);
+    EXPECT_EQ(font->size, 12);
+}
+
+TEST_F(SizeTest, FontWhoseFirstSizeFailsLoadsUnsized) {
+    FakeFace face{{}, {8}, {}, 0};
+    FakeSizes seam(face);
+    Font font(load_typeface(kSansPath));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(face.calls, (std::vector<int>{8, 0}));
+    EXPECT_EQ(font->size, 0);
+    EXPECT_EQ(font->pixel_size, 0);
+    EXPECT_EQ(font->ascent, 0);
+
+    face.calls.clear();
+    EXPECT_EQ(typeface_set_size(font.get(), 0), 0); // equal to the size it has
+    EXPECT_TRUE(face.calls.empty());
+}
+
+// The same search over a real face ends on the largest pixel height whose
+// line is not taller than the request.
+TEST_F(SizeTest, RealFaceGetsTheLargestPixelHeightThatFits) {
+    FT_Face face;
+    ASSERT_EQ(FT_New_Face(typeface_library, kSansPath, 0, &face), 0);
+    auto line_height = [&](int n) {
+        FT_Set_Pixel_Sizes(face, 0, n);
+        return std::abs(typeface_floor_pixels(face->size->metrics.ascender)) +
+               std::abs(typeface_floor_pixels(face->size->metrics.descender));
+    };
+    Font font(load_typeface(kSansPath));
+    for (int request : {8, 13, 24, 40, 97}) {
+        SCOPED_TRACE(request);
+        ASSERT_EQ(typeface_set_size(font.get(), request), 0);
+        const int n = font->pixel_size;
+        EXPECT_LE(line_height(n), request);
+        EXPECT_GT(line_height(n + 1), request);
+        FT_Set_Pixel_Sizes(face, 0, n);
+        EXPECT_EQ(font->ascent, typeface_floor_pixels(face->size->metrics.ascender));
+        EXPECT_EQ(font->face->size->metrics.y_ppem, n);
+    }
+    FT_Done_Face(face);
+}
