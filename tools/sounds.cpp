@@ -73,7 +73,7 @@ Samples MakeDoesntWork() {
         const float envelope = std::min(1.0f, local / 0.01f) * std::exp(-local * 9);
         const float wave =
             std::tanh(3.0f * std::sin(kTau * f * t)) + 0.3f * std::sin(kTau * f * 2.01f * t);
-        s[i] = 0.32f * envelope * wave;
+        s[i] = 0.45f * envelope * wave;
     }
     return Finish(s);
 }

@@ -66,10 +66,13 @@ bool RenderGlyph(FT_Face face, int ch, Glyph& out) {
     out.w = int((slot->advance.x + 32) >> 6) + kSpacing;
     out.ink.assign(size_t(out.w) * kBoxHeight, 0);
     const FT_Bitmap& bm = slot->bitmap;
+    // A glyph reaching below the box, such as the underscore, is lifted into it.
+    const int top = kBaseline - slot->bitmap_top -
+                    std::max(0, kBaseline - slot->bitmap_top + int(bm.rows) - kBoxHeight);
     for (unsigned r = 0; r < bm.rows; ++r) {
         for (unsigned c = 0; c < bm.width; ++c) {
             const int x = kSpacing / 2 + slot->bitmap_left + int(c);
-            const int y = kBaseline - slot->bitmap_top + int(r);
+            const int y = top + int(r);
             if (x >= 0 && x < out.w && y >= 0 && y < kBoxHeight &&
                 bm.buffer[r * unsigned(bm.pitch) + c] >= 128) {
                 out.ink[size_t(y) * size_t(out.w) + size_t(x)] = 1;

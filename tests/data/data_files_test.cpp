@@ -185,9 +185,22 @@ TEST(DataFonts, TitleFontHasEveryPrintableGlyphInItsOwnColours) {
     EXPECT_TRUE(is_color_font(font));
     EXPECT_EQ(get_font_range_begin(font, -1), ' ');
     EXPECT_EQ(get_font_range_end(font, -1), '~');
+    // Every glyph has a box, and every one but the space shows ink in it.
+    set_palette(palette);
+    const int background = makecol(1, 2, 3);
     for (int c = ' '; c <= '~'; ++c) {
         const char text[2] = {char(c), 0};
         EXPECT_GT(text_length(font, text), 0) << "glyph " << c;
+        const Bitmap cell(create_bitmap(std::max(1, text_length(font, text)), text_height(font)));
+        clear_to_color(cell.get(), background);
+        textout_ex(cell.get(), font, text, 0, 0, -1, -1);
+        int ink = 0;
+        for (int y = 0; y < cell->h; ++y) {
+            for (int x = 0; x < cell->w; ++x) {
+                ink += getpixel(cell.get(), x, y) != background;
+            }
+        }
+        EXPECT_EQ(ink > 0, c != ' ') << "glyph " << c;
     }
     // Two lines 48 apart fill the space from y 16 to the panel at y 128, and
     // the title with its 3-pixel relief fits beside the board, centred on 540.
@@ -201,9 +214,7 @@ TEST(DataFonts, TitleFontHasEveryPrintableGlyphInItsOwnColours) {
 
     // Drawn with colour -1 the glyphs take their own colours through the
     // palette: many different ones, none of them the transparent background.
-    set_palette(palette);
     const Bitmap canvas(create_bitmap(200, 60));
-    const int background = makecol(1, 2, 3);
     clear_to_color(canvas.get(), background);
     textout_centre_ex(canvas.get(), font, "shard", 100, 4, -1, -1);
     std::set<int> colours;
