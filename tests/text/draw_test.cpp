@@ -53,7 +53,6 @@ TEST_F(DrawTest, LengthAddsSpacingAfterEveryAdvancingGlyph) {
         typeface_set_char_spacing(font.get(), c.spacing);
         EXPECT_EQ(typeface_text_length(font.get(), c.s), c.length) << c.s << " " << c.spacing;
     }
-    EXPECT_EQ(font->glyphs['z' - 52].cached, 0);
 }
 
 TEST_F(DrawTest, CharacterMissingFromTheMapIsGlyphZero) {

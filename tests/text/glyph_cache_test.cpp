@@ -1,7 +1,5 @@
 #include "text_support.h"
 
-#include <cstring>
-
 namespace {
 
 using GlyphCacheTest = TextTest;
@@ -117,7 +115,24 @@ TEST_F(GlyphCacheTest, GlyphIsRenderedOncePerSize) {
     EXPECT_LE(first.aa_top, font->ascent);
 
     typeface_cache_glyph(font.get(), g);
-    EXPECT_EQ(std::memcmp(&font->glyphs[g], &first, sizeof first), 0);
+    auto fields = [](const TYPEFACE_GLYPH& e) {
+        return std::vector<long>{e.cached,
+                                 e.mono_w,
+                                 e.mono_h,
+                                 e.aa_w,
+                                 e.aa_h,
+                                 e.mono_left,
+                                 e.mono_top,
+                                 e.aa_left,
+                                 e.aa_top,
+                                 e.advance_x,
+                                 e.advance_y,
+                                 e.has_mono,
+                                 e.has_aa,
+                                 reinterpret_cast<long>(e.mono_bits),
+                                 reinterpret_cast<long>(e.aa_bits)};
+    };
+    EXPECT_EQ(fields(font->glyphs[g]), fields(first));
 
     ASSERT_EQ(typeface_set_size(font.get(), 48), 0);
     EXPECT_EQ(font->glyphs[g].cached, 0);
