@@ -1,6 +1,7 @@
 // Loading the data folder's fonts, images and samples, and letting them go.
 // A loader that meets a missing or unreadable file releases its whole group.
 #include "game/Shardfall.h"
+#include "game/data_paths.h"
 #include "text/typeface.h"
 
 const char* const bitmapFiles[kBitmapSlots] = {
@@ -33,21 +34,9 @@ const char* const sampleFiles[kSampleSlots] = {
     "jewel_drop.wav",   "they_line_up.wav",
 };
 
-namespace {
-
-constexpr int kPathSize = 1024;
-
-// Folder, sub-folder and name, cut to the buffer on a whole character so a
-// long data folder can never overrun it.
-void FormPath(char (&path)[kPathSize], const char* format, const char* folder, const char* name) {
-    uszprintf(path, kPathSize, format, folder, name);
-}
-
-} // namespace
-
 bool Shardfall::LoadFonts() {
-    char path[kPathSize];
-    append_filename(path, dataPath, "fonts/depthcharge.pcx", kPathSize);
+    char path[kDataPathSize];
+    FormFontPath(path, dataPath, "fonts/depthcharge.pcx");
     titleFont = load_font(path, titlePalette, nullptr);
     if (titleFont == nullptr) {
         FreeFonts();
@@ -55,7 +44,7 @@ bool Shardfall::LoadFonts() {
     }
     typeface_init();
     typeface_text_mode(-1);
-    append_filename(path, dataPath, "fonts/designerblock.ttf", kPathSize);
+    FormFontPath(path, dataPath, "fonts/designerblock.ttf");
     textFont = load_typeface(path);
     if (textFont == nullptr) {
         FreeFonts();
@@ -66,12 +55,12 @@ bool Shardfall::LoadFonts() {
 }
 
 bool Shardfall::BuildGraphics() {
-    char path[kPathSize];
+    char path[kDataPathSize];
     for (int i = 0; i < kBitmapSlots; ++i) {
         if (bitmapFiles[i] == nullptr) {
             continue;
         }
-        FormPath(path, "%s/gfx/%s", dataPath, bitmapFiles[i]);
+        FormImagePath(path, dataPath, bitmapFiles[i]);
         bitmaps[i] = load_bitmap(path, nullptr);
         if (bitmaps[i] == nullptr) {
             FreeBitmaps();
@@ -82,9 +71,9 @@ bool Shardfall::BuildGraphics() {
 }
 
 bool Shardfall::LoadSamples() {
-    char path[kPathSize];
+    char path[kDataPathSize];
     for (int i = 0; i < kSampleSlots; ++i) {
-        FormPath(path, "%s/sfx/%s", dataPath, sampleFiles[i]);
+        FormSamplePath(path, dataPath, sampleFiles[i]);
         samples[i] = load_sample(path);
         if (samples[i] == nullptr) {
             FreeSamples();
