@@ -67,7 +67,9 @@ bool Shardfall::BuildGraphics() {
             return false;
         }
     }
-    return true;
+    // Composition releases every bitmap when it cannot create one.
+    ComposeGraphics();
+    return bitmaps[SlotBackground] != nullptr;
 }
 
 bool Shardfall::LoadSamples() {
