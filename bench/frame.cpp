@@ -1,0 +1,117 @@
+// One frame of a settled full board with shadows on and 0, 10 or 50 pop-ups,
+// beside its floor: the Allegro calls such a frame cannot avoid, made
+// directly on the same sprites. And a whole Init: loading and composing.
+#include "game/Shardfall.h"
+
+#include <allegro.h>
+#include <benchmark/benchmark.h>
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+const char* const kDataFile = SHARDFALL_DATA_DIR "/shardfall.dat";
+
+// A started game whose board has settled, with `count` pop-ups over it that
+// stay alive however many frames are drawn.
+struct Scene {
+    Shardfall game;
+    BITMAP* frame;
+    int count;
+
+    explicit Scene(int popups) : frame(create_bitmap(640, 480)), count(popups) {
+        game.SetDataPath(kDataFile);
+        if (!game.Init()) {
+            std::abort();
+        }
+        game.state = Idle;
+        game.stateFrame = 0;
+        for (int i = 0; i < count; ++i) {
+            game.popups.push_back(
+                new ScorePopup(49 + 48 * (i % 8), 49 + 48 * (i / 8 % 8), 30 * (1 + i % 20)));
+        }
+    }
+    ~Scene() {
+        game.Shutdown();
+        destroy_bitmap(frame);
+    }
+    void KeepPopupsAlive() {
+        for (ScorePopup* popup : game.popups) {
+            popup->life = 100;
+        }
+    }
+};
+
+void BM_Frame(benchmark::State& state) {
+    const int saved = gameOptions[OptionShadows].value;
+    gameOptions[OptionShadows].value = 1;
+    Scene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        scene.KeepPopupsAlive();
+        scene.game.Logic();
+        scene.game.Draw(scene.frame);
+        benchmark::ClobberMemory();
+    }
+    gameOptions[OptionShadows].value = saved;
+}
+BENCHMARK(BM_Frame)->Arg(0)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// One background copy, a shadow and a gem per cell, and per pop-up a small
+// bitmap filled from the frame and blended back.
+void BM_FrameFloor(benchmark::State& state) {
+    Scene scene(0);
+    BITMAP** bitmaps = scene.game.bitmaps;
+    const int popups = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        blit(bitmaps[SlotBackground], scene.frame, 0, 0, 0, 0, 640, 480);
+        set_alpha_blender();
+        for (int r = 0; r < kRows; ++r) {
+            for (int c = 0; c < kColumns; ++c) {
+                const int kind = scene.game.board[c][r];
+                draw_trans_sprite(scene.frame, bitmaps[SlotFirstGemShadow + kind], 30 + 48 * c,
+                                  29 + 48 * r);
+                draw_trans_sprite(scene.frame, bitmaps[SlotFirstGem + kind], 25 + 48 * c,
+                                  25 + 48 * r);
+            }
+        }
+        for (int i = 0; i < popups; ++i) {
+            const int x = 49 + 48 * (i % 8) - 20;
+            const int y = 49 + 48 * (i / 8 % 8) - 16;
+            BITMAP* tmp = create_bitmap(40, 24);
+            blit(scene.frame, tmp, x, y, 0, 0, 40, 24);
+            set_trans_blender(0, 0, 0, 200);
+            draw_trans_sprite(scene.frame, tmp, x, y);
+            destroy_bitmap(tmp);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameFloor)->Arg(0)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+void BM_Init(benchmark::State& state) {
+    Shardfall game;
+    game.SetDataPath(kDataFile);
+    for (auto _ : state) {
+        if (!game.Init()) {
+            state.SkipWithError("the data folder did not load");
+            break;
+        }
+        state.PauseTiming();
+        game.Shutdown();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Init)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        return 1;
+    }
+    set_color_depth(32);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
