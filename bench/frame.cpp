@@ -2,15 +2,28 @@
 // beside its floor: the Allegro calls such a frame cannot avoid, made
 // directly on the same sprites. And a whole Init: loading and composing.
 #include "game/Shardfall.h"
+#include "text/typeface.h"
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
 const char* const kDataFile = SHARDFALL_DATA_DIR "/shardfall.dat";
+
+// Pop-up i stands over cell (i mod 8, i / 8 mod 8).
+int PopupX(int i) {
+    return 49 + 48 * (i % 8);
+}
+int PopupY(int i) {
+    return 49 + 48 * (i / 8 % 8);
+}
+int PopupValue(int i) {
+    return 30 * (1 + i % 20);
+}
 
 // A started game whose board has settled, with `count` pop-ups over it that
 // stay alive however many frames are drawn.
@@ -27,8 +40,7 @@ struct Scene {
         game.state = Idle;
         game.stateFrame = 0;
         for (int i = 0; i < count; ++i) {
-            game.popups.push_back(
-                new ScorePopup(49 + 48 * (i % 8), 49 + 48 * (i / 8 % 8), 30 * (1 + i % 20)));
+            game.popups.push_back(new ScorePopup(PopupX(i), PopupY(i), PopupValue(i)));
         }
     }
     ~Scene() {
@@ -61,7 +73,14 @@ BENCHMARK(BM_Frame)->Arg(0)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 void BM_FrameFloor(benchmark::State& state) {
     Scene scene(0);
     BITMAP** bitmaps = scene.game.bitmaps;
-    const int popups = static_cast<int>(state.range(0));
+    // Each pop-up's bitmap as wide as its figure, measured beforehand.
+    std::vector<int> widths;
+    for (int i = 0; i < state.range(0); ++i) {
+        char text[24];
+        uszprintf(text, sizeof text, "%d", PopupValue(i));
+        widths.push_back(typeface_text_length(scene.game.textFont, text) + 4);
+    }
+    const int h = typeface_text_height(scene.game.textFont);
     for (auto _ : state) {
         blit(bitmaps[SlotBackground], scene.frame, 0, 0, 0, 0, 640, 480);
         set_alpha_blender();
@@ -74,11 +93,12 @@ void BM_FrameFloor(benchmark::State& state) {
                                   25 + 48 * r);
             }
         }
-        for (int i = 0; i < popups; ++i) {
-            const int x = 49 + 48 * (i % 8) - 20;
-            const int y = 49 + 48 * (i / 8 % 8) - 16;
-            BITMAP* tmp = create_bitmap(40, 24);
-            blit(scene.frame, tmp, x, y, 0, 0, 40, 24);
+        for (size_t i = 0; i < widths.size(); ++i) {
+            const int w = widths[i];
+            const int x = PopupX(static_cast<int>(i)) - w / 2;
+            const int y = PopupY(static_cast<int>(i)) - h / 2 - 4;
+            BITMAP* tmp = create_bitmap(w, h);
+            blit(scene.frame, tmp, x, y, 0, 0, w, h);
             set_trans_blender(0, 0, 0, 200);
             draw_trans_sprite(scene.frame, tmp, x, y);
             destroy_bitmap(tmp);
