@@ -3,6 +3,7 @@
 #include "game/Shardfall.h"
 #include "text/typeface.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -84,6 +85,10 @@ struct AlphaCase {
     std::vector<int> before;
     std::vector<int> after;
 };
+
+void PrintTo(const AlphaCase& c, std::ostream* os) {
+    *os << "largest alpha " << *std::max_element(c.before.begin(), c.before.end());
+}
 
 class NormalizeAlphaTest : public testing::TestWithParam<AlphaCase> {};
 

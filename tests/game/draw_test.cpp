@@ -33,6 +33,10 @@ struct OriginCase {
     int expected;
 };
 
+void PrintTo(const OriginCase& c, std::ostream* os) {
+    *os << c.size << " px in (" << c.column << ", " << c.row << ")";
+}
+
 class GemOriginTest : public testing::TestWithParam<OriginCase> {};
 
 TEST_P(GemOriginTest, CentresTheSpriteInItsCellWithTheShadowBelowRight) {
@@ -159,6 +163,10 @@ struct CursorCase {
     int slot;
     Point frame, shadow;
 };
+
+void PrintTo(const CursorCase& c, std::ostream* os) {
+    *os << c.size << " px frame at animFrame " << c.animFrame;
+}
 
 class SelectionCursorTest : public testing::TestWithParam<CursorCase> {};
 
