@@ -6,6 +6,7 @@
 
 #include "game/Shardfall.h"
 #include "game/sound.h"
+#include "support/board_text.h"
 
 #include <allegro.h>
 #include <cstdlib>
@@ -122,6 +123,47 @@ inline int RunUntilIdle(Shardfall& game, int limit) {
     }
     return calls;
 }
+
+// The (c + r) mod 7 board with cell (2, 3) made kind 0: its only legal swaps
+// bring a third 0 into row 3, such as (3, 3) with (3, 4).
+inline void SetOneMoveBoard(Shardfall& game) {
+    SetDiagonalBoard(game);
+    game.board[2][3] = 0;
+}
+constexpr CellPos kLegalFrom = {3, 3};
+constexpr CellPos kLegalTo = {3, 4};
+constexpr CellPos kIllegalFrom = {0, 0};
+constexpr CellPos kIllegalTo = {1, 0};
+
+// A game started on the generated data folder, then put idle on a board of
+// the test's choosing, with its sounds recorded.
+class StartedGameTest : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(StartGame(game, 1)); }
+    void TearDown() override { game.Shutdown(); }
+
+    // Idle on the board as it stands, as if it had just settled.
+    void SettleIdle() {
+        game.state = Idle;
+        game.stateFrame = 0;
+        game.moveCount = game.CountMoves();
+    }
+
+    // One frame with the mouse over a cell, or anywhere.
+    int FrameOver(CellPos cell, int buttons) {
+        MouseGuard::OverCell(game, cell, buttons);
+        return game.Logic();
+    }
+    int FrameAt(int x, int y, int buttons) {
+        MouseGuard::Set(x, y, buttons);
+        return game.Logic();
+    }
+
+    OptionsGuard options;
+    MouseGuard mouse;
+    SoundLog sounds;
+    Shardfall game;
+};
 
 // Names table cases by their `name` field.
 template <typename Case> std::string CaseName(const testing::TestParamInfo<Case>& info) {
