@@ -42,8 +42,16 @@ struct Phase {
     int lastFrame;
 };
 
+// The (c + r) mod 7 board with cell (3, 5) made kind 0: swapping (3, 3) with
+// (4, 3) makes a run down column 3 that takes three fall steps to close.
+void SetColumnMoveBoard(Shardfall& game) {
+    SetDiagonalBoard(game);
+    game.board[3][5] = 0;
+}
+
 struct SwapCase {
     const char* name;
+    void (*setBoard)(Shardfall&);
     CellPos from;
     CellPos to;
     std::vector<Phase> phases; // state and frame after each call from the click on
@@ -51,13 +59,17 @@ struct SwapCase {
     int sound;
 };
 
+void PrintTo(const SwapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SwapTimingTest : public StartedGameTest, public testing::WithParamInterface<SwapCase> {};
 
 // Every 10-frame state spans 11 calls; a settled or swapped-back board is
 // only examined in the call after.
 TEST_P(SwapTimingTest, StatesFollowFrameByFrame) {
     const SwapCase& c = GetParam();
-    SetOneMoveBoard(game);
+    c.setBoard(game);
     SettleIdle();
     const std::string before = GridText(game.board);
     FrameOver(c.from, 1);
@@ -88,12 +100,26 @@ TEST_P(SwapTimingTest, StatesFollowFrameByFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Swaps, SwapTimingTest,
     testing::Values(SwapCase{"Legal",
+                             SetOneMoveBoard,
                              kLegalFrom,
                              kLegalTo,
                              {{Swap, 1, 10}, {Resolve, 0, 0}, {Fall, 0, 10}, {Resolve, 0, 0}},
                              12,
                              SampleRuns},
+                    SwapCase{"ThreeFallSteps",
+                             SetColumnMoveBoard,
+                             {3, 3},
+                             {4, 3},
+                             {{Swap, 1, 10},
+                              {Resolve, 0, 0},
+                              {Fall, 0, 10},
+                              {Fall, 0, 10},
+                              {Fall, 0, 10},
+                              {Resolve, 0, 0}},
+                             12,
+                             SampleRuns},
                     SwapCase{"IllegalEndsAfter22Calls",
+                             SetOneMoveBoard,
                              kIllegalFrom,
                              kIllegalTo,
                              {{Swap, 1, 10}, {SwapBack, 0, 10}, {Idle, 0, 0}},

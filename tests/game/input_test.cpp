@@ -59,6 +59,10 @@ struct ButtonCase {
     int clicks;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ButtonTest : public StartedGameTest, public testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(ButtonTest, PressesHoldsAndSwipes) {
@@ -89,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ButtonCase{"PressSelects", 1, {{kA, 1}}, kA, kNoCell, Idle, 1},
         ButtonCase{
-            "AnyButtonCounts", 0, {{kA, 4}, {kA, 0}, {kNeighbour, 2}}, kA, kNeighbour, Swap, 2},
+            "AnyButtonCounts", 1, {{kA, 4}, {kA, 0}, {kNeighbour, 2}}, kA, kNeighbour, Swap, 2},
         ButtonCase{"PressOutsideKeepsTheSelection",
                    1,
                    {{kA, 1}, {kA, 0}, {kOutside, 1}},

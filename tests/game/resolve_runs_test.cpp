@@ -101,6 +101,10 @@ struct RunCase {
     std::vector<CellPos> emptied;
 };
 
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ScoringTest : public ResolveRunsTest, public testing::WithParamInterface<RunCase> {};
 
 TEST_P(ScoringTest, ScoresEveryRunAndEmptiesItsCells) {
@@ -271,6 +275,10 @@ struct GoalCase {
     Goals afterSecond;
 };
 
+void PrintTo(const GoalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GoalTest : public ResolveRunsTest, public testing::WithParamInterface<GoalCase> {};
 
 // Two moves, each a run of three, from a given cleared count: a level-up
@@ -303,6 +311,10 @@ struct FewGemsCase {
     const char* name;
     std::vector<CellPos> survivors; // cells of kind 1 amid a board of kind 0
 };
+
+void PrintTo(const FewGemsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FewGemsTest : public ResolveRunsTest, public testing::WithParamInterface<FewGemsCase> {};
 
