@@ -1,6 +1,7 @@
-// Writes the game's data folder: shardfall_datagen OUT_DIR FONT.ttf FONT_LICENCE
-// The TrueType font is copied as the text font and also gives the title
-// font its letter shapes; its licence text is written beside it.
+// Writes the game's data folder:
+//   shardfall_datagen OUT_DIR TEXT_FONT.ttf TEXT_LICENCE TITLE_FONT.ttf TITLE_LICENCE
+// The text font is copied as it is; the title font gives the bitmap title
+// font its letter shapes. Each licence text is written beside its font.
 #include "tools/datagen.h"
 
 #include <cstdio>
@@ -24,17 +25,20 @@ bool ReadAll(const fs::path& path, std::vector<uint8_t>& bytes) {
     return bool(in) || in.eof();
 }
 
-std::vector<uint8_t> LicenceText(const std::vector<uint8_t>& licence) {
-    const std::string header =
-        "designerblock.ttf is DejaVu Sans Bold, unchanged, from the Debian package\n"
-        "fonts-dejavu-core. The letter shapes of depthcharge.pcx are rendered from it.\n"
-        "Both are covered by the licence below.\n\n";
+std::vector<uint8_t> LicenceText(const std::string& header, const std::vector<uint8_t>& licence) {
     std::vector<uint8_t> text(header.begin(), header.end());
     text.insert(text.end(), licence.begin(), licence.end());
     return text;
 }
 
-bool WriteAll(const fs::path& out, const fs::path& font, const fs::path& licencePath) {
+struct Sources {
+    fs::path textFont;
+    fs::path textLicence;
+    fs::path titleFont;
+    fs::path titleLicence;
+};
+
+bool WriteAll(const fs::path& out, const Sources& from) {
     std::error_code error;
     for (const char* sub : {"gfx", "sfx", "fonts"}) {
         fs::create_directories(out / sub, error);
@@ -42,15 +46,25 @@ bool WriteAll(const fs::path& out, const fs::path& font, const fs::path& licence
             return false;
         }
     }
-    std::vector<uint8_t> ttf, licence;
+    std::vector<uint8_t> ttf, textLicence, titleLicence;
     IndexedImage title;
-    if (!ReadAll(font, ttf) || ttf.empty() || !ReadAll(licencePath, licence) || licence.empty() ||
-        !MakeTitleFont(font.string(), title)) {
+    if (!ReadAll(from.textFont, ttf) || ttf.empty() || !ReadAll(from.textLicence, textLicence) ||
+        textLicence.empty() || !ReadAll(from.titleLicence, titleLicence) || titleLicence.empty() ||
+        !MakeTitleFont(from.titleFont.string(), title)) {
         return false;
     }
-    bool ok = Write(out / "fonts/designerblock.ttf", ttf) &&
-              Write(out / "fonts/designerblock-license.txt", LicenceText(licence)) &&
-              Write(out / "fonts/depthcharge.pcx", EncodePcx(title));
+    const std::string textHeader = "designerblock.ttf is " + from.textFont.filename().string() +
+                                   ", unchanged, from the Debian package fonts-liberation.\n"
+                                   "It is covered by the licence below.\n\n";
+    const std::string titleHeader = "The letter shapes of depthcharge.pcx are rendered from " +
+                                    from.titleFont.filename().string() +
+                                    " of the Debian package\nfonts-dejavu-core. They are "
+                                    "covered by the licence below.\n\n";
+    bool ok =
+        Write(out / "fonts/designerblock.ttf", ttf) &&
+        Write(out / "fonts/designerblock-license.txt", LicenceText(textHeader, textLicence)) &&
+        Write(out / "fonts/depthcharge.pcx", EncodePcx(title)) &&
+        Write(out / "fonts/depthcharge-license.txt", LicenceText(titleHeader, titleLicence));
     for (int kind = 0; ok && kind < kGemKinds; ++kind) {
         const std::string name = "gfx/jewel" + std::to_string(kind + 1) + ".tga";
         ok = Write(out / name, EncodeTga(MakeGem(kind, 48)));
@@ -70,11 +84,13 @@ bool WriteAll(const fs::path& out, const fs::path& font, const fs::path& licence
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s OUT_DIR FONT.ttf FONT_LICENCE\n", argv[0]);
+    if (argc != 6) {
+        std::fprintf(stderr,
+                     "usage: %s OUT_DIR TEXT_FONT.ttf TEXT_LICENCE TITLE_FONT.ttf TITLE_LICENCE\n",
+                     argv[0]);
         return 2;
     }
-    if (!WriteAll(argv[1], argv[2], argv[3])) {
+    if (!WriteAll(argv[1], {argv[2], argv[3], argv[4], argv[5]})) {
         std::fprintf(stderr, "%s: could not write the data folder %s\n", argv[0], argv[1]);
         return 1;
     }

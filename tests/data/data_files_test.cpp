@@ -241,16 +241,41 @@ TEST(DataFonts, TextFontOpensAndSizesTo24Pixels) {
     typeface_exit();
 }
 
-TEST(DataFonts, TextFontLicenceLiesBesideIt) {
-    PACKFILE* f = pack_fopen(DataPath("fonts/designerblock-license.txt").c_str(), F_READ);
-    ASSERT_NE(f, nullptr);
+// The help panel is 190 pixels wide between its bevels.
+TEST(DataFonts, EveryHelpLineFitsThePanel) {
+    ASSERT_EQ(typeface_init(), 0);
+    TYPEFACE* face = load_typeface(DataPath("fonts/designerblock.ttf").c_str());
+    ASSERT_NE(face, nullptr);
+    typeface_set_size(face, 24);
+    for (const char* line :
+         {"How to play:", "Swap adjacent pairs", "of gems to form lines", "of at least three",
+          "gems.", "Create cascades for", "maximum points."}) {
+        EXPECT_LE(typeface_text_length(face, line), 186) << line;
+    }
+    destroy_typeface(face);
+    typeface_exit();
+}
+
+std::string ReadText(const std::string& name) {
+    PACKFILE* f = pack_fopen(DataPath(name).c_str(), F_READ);
     std::string text;
+    if (f == nullptr) {
+        return text;
+    }
     for (int c; (c = pack_getc(f)) != EOF;) {
         text += char(c);
     }
     pack_fclose(f);
-    EXPECT_NE(text.find("fonts-dejavu-core"), std::string::npos);
-    EXPECT_NE(text.find("Bitstream Vera"), std::string::npos);
+    return text;
+}
+
+TEST(DataFonts, EachFontLicenceLiesBesideIt) {
+    const std::string text = ReadText("fonts/designerblock-license.txt");
+    EXPECT_NE(text.find("fonts-liberation"), std::string::npos);
+    EXPECT_NE(text.find("GNU General Public License"), std::string::npos);
+    const std::string title = ReadText("fonts/depthcharge-license.txt");
+    EXPECT_NE(title.find("fonts-dejavu-core"), std::string::npos);
+    EXPECT_NE(title.find("Bitstream Vera"), std::string::npos);
 }
 
 TEST(DataSamples, EverySampleIsShortAudibleSound) {

@@ -44,7 +44,9 @@ class TempDir {
 
 int RunGenerator(const fs::path& out) {
     const std::string command = std::string("'") + SHARDFALL_DATAGEN + "' '" + out.string() +
-                                "' '" + SHARDFALL_FONT + "' '" + SHARDFALL_FONT_LICENCE + "'";
+                                "' '" + SHARDFALL_TEXT_FONT + "' '" + SHARDFALL_TEXT_FONT_LICENCE +
+                                "' '" + SHARDFALL_TITLE_FONT + "' '" +
+                                SHARDFALL_TITLE_FONT_LICENCE + "'";
     return std::system(command.c_str());
 }
 
@@ -55,7 +57,7 @@ TEST(DataGenerator, WritesTheSameBytesOnEveryRun) {
     ASSERT_EQ(RunGenerator(first.path), 0);
     ASSERT_EQ(RunGenerator(second.path), 0);
     const Tree a = ReadTree(first.path), b = ReadTree(second.path);
-    EXPECT_EQ(a.size(), 20u);
+    EXPECT_EQ(a.size(), 21u);
     for (const auto& [name, bytes] : a) {
         ASSERT_EQ(b.count(name), 1u) << name;
         EXPECT_TRUE(bytes == b.at(name)) << name << " differs between runs";
@@ -71,7 +73,9 @@ TEST(DataGenerator, FailsWhenTheFontCannotBeRead) {
     TempDir out;
     ASSERT_FALSE(out.path.empty());
     const std::string command = std::string("'") + SHARDFALL_DATAGEN + "' '" + out.path.string() +
-                                "' /nonexistent.ttf '" + SHARDFALL_FONT_LICENCE + "' 2>/dev/null";
+                                "' /nonexistent.ttf '" + SHARDFALL_TEXT_FONT_LICENCE + "' '" +
+                                SHARDFALL_TITLE_FONT + "' '" + SHARDFALL_TITLE_FONT_LICENCE +
+                                "' 2>/dev/null";
     EXPECT_NE(std::system(command.c_str()), 0);
 }
 
