@@ -16,12 +16,13 @@ bool SetUpAllegro(bool headless, bool withMouse, std::string& error) {
         return true;
     }
     if (allegro_init() != 0) {
-        error = "Allegro could not start";
+        error = "no display to open a window on; --headless plays without one";
         return false;
     }
     set_color_depth(32);
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 640, 480, 0, 0) != 0) {
-        error = std::string("no 640x480 window: ") + allegro_error;
+        error = std::string("cannot open a 640x480 window (") + allegro_error +
+                "); --headless plays without one";
         return false;
     }
     install_timer();
@@ -33,9 +34,13 @@ bool SetUpAllegro(bool headless, bool withMouse, std::string& error) {
         error = "no mouse";
         return false;
     }
-    if (install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) != 0) {
+    // Without a device Allegro may fail, or succeed with its silent driver.
+    const bool installed = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0;
+    if (!installed || digi_driver->id == DIGI_NONE) {
         std::fprintf(stderr, "shardfall-host: no sound device (%s); playing silently\n",
                      allegro_error);
+    }
+    if (!installed) {
         install_sound(DIGI_NONE, MIDI_NONE, nullptr);
     }
     return true;
