@@ -31,6 +31,11 @@ done
 [ -s "$tmp/display" ] || fail "Xvfb did not start"
 export DISPLAY=:$(cat "$tmp/display")
 
+# Allegro told to use no sound card: the machine without a sound device, and
+# without the configuration cache that ALSA leaves behind when it looks for one.
+export HOME=$tmp
+printf '[sound]\ndigi_card = 0\n' >"$HOME/.allegrorc"
+
 # Seed 42 deals a board where swapping cells (3, 1) and (3, 2) lines up three.
 "$host" --seed 42 --frames 3000 --screenshot "$tmp/last.bmp" >"$tmp/out" 2>"$tmp/err" &
 game=$!
@@ -43,15 +48,15 @@ click() {
     xdotool mousemove --window "$window" "$1" "$2"
     sleep 0.1
     xdotool mousedown 1
-    sleep 0.15
+    sleep 0.25
     xdotool mouseup 1
-    sleep 0.15
+    sleep 0.25
 }
 cell() { echo $((25 + 48 * $1 + 24)); }
 
 import -window "$window" "$out/window_start.png"
 click 320 240
-sleep 2 # the opening drop
+sleep 4 # the opening drop, with room for a busy machine
 click "$(cell 3)" "$(cell 1)"
 click "$(cell 3)" "$(cell 2)"
 sleep 0.6
@@ -68,6 +73,7 @@ score=$(sed -n 's/.*\bscore=\([0-9]*\).*/\1/p' <<<"$summary")
 frames=$(sed -n 's/.*\bframes=\([0-9]*\).*/\1/p' <<<"$summary")
 [ -n "$score" ] && [ "$score" -gt 0 ] || fail "the clicked swap scored nothing"
 [ "$frames" -lt 3000 ] || fail "Esc did not quit"
+grep -q "no sound device.*playing silently" "$tmp/err" || fail "no word of the missing sound device"
 for shot in "$out/window_start.png" "$out/window_swap.png" "$tmp/last.bmp"; do
     [ "$(identify -format '%wx%h' "$shot")" = 640x480 ] || fail "$shot is not a 640x480 picture"
 done
