@@ -108,7 +108,7 @@ void FrameLoop::ReadKeys() {
             page = Page::Paused;
         }
     }
-    if (page == Page::Start && bot == nullptr && (mouse_b & 1) != 0) {
+    if (page == Page::Start && (mouse_b & 1) != 0) {
         page = Page::Playing;
     }
     while (keypressed()) {
