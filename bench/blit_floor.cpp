@@ -2,8 +2,6 @@
 // Other figures are read as multiples of this one.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
-#include <cerrno>
-#include <cstdlib>
 
 static void BM_BlitFullScreen(benchmark::State& state) {
     BITMAP* background = create_bitmap(640, 480);
@@ -17,14 +15,3 @@ static void BM_BlitFullScreen(benchmark::State& state) {
     destroy_bitmap(background);
 }
 BENCHMARK(BM_BlitFullScreen);
-
-int main(int argc, char** argv) {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
-        return 1;
-    }
-    set_color_depth(32);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

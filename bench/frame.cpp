@@ -6,7 +6,6 @@
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>
-#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
@@ -124,14 +123,3 @@ void BM_Init(benchmark::State& state) {
 BENCHMARK(BM_Init)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
-        return 1;
-    }
-    set_color_depth(32);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

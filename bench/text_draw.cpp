@@ -4,8 +4,6 @@
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>
-#include <cerrno>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -137,14 +135,3 @@ void BM_ColdGlyphMiss(benchmark::State& state) {
 BENCHMARK(BM_ColdGlyphMiss);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
-        return 1;
-    }
-    set_color_depth(32);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
