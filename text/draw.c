@@ -56,14 +56,17 @@ typedef void (*GLYPH_PAINTER)(BITMAP* bmp, const TYPEFACE_GLYPH* glyph, int pen_
 static void paint_coverage(BITMAP* bmp, const TYPEFACE_GLYPH* glyph, int pen_x, int baseline,
                            const PAINT* paint) {
     const unsigned char* v = glyph->aa_bits;
-    int x0 = pen_x + glyph->aa_left;
-    int y0 = baseline - glyph->aa_top;
+    int x0;
+    int y0;
     int r;
     int k;
 
+    /* An absent half's bearings were never written. */
     if (!glyph->has_aa || !v) {
         return;
     }
+    x0 = pen_x + glyph->aa_left;
+    y0 = baseline - glyph->aa_top;
     for (r = 0; r < glyph->aa_h; r++) {
         for (k = 0; k < glyph->aa_w; k++, v++) {
             if (*v == 0) {
@@ -86,14 +89,17 @@ static void paint_coverage(BITMAP* bmp, const TYPEFACE_GLYPH* glyph, int pen_x, 
 static void paint_mono(BITMAP* bmp, const TYPEFACE_GLYPH* glyph, int pen_x, int baseline,
                        const PAINT* paint) {
     const unsigned char* ink = glyph->mono_bits;
-    int x0 = pen_x + glyph->mono_left;
-    int y0 = baseline - glyph->mono_top;
+    int x0;
+    int y0;
     int r;
     int k;
 
+    /* An absent half's bearings were never written. */
     if (!glyph->has_mono || !ink) {
         return;
     }
+    x0 = pen_x + glyph->mono_left;
+    y0 = baseline - glyph->mono_top;
     for (r = 0; r < glyph->mono_h; r++) {
         for (k = 0; k < glyph->mono_w; k++, ink++) {
             if (*ink) {

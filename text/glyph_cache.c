@@ -46,15 +46,18 @@ void typeface_copy_gray(const FT_Bitmap* bitmap, unsigned char* dest) {
 
 /* A malformed face can need a pixel height in the tens of thousands for an
  * ordinary line, or carry outlines far outside its em square; glyphs that
- * would rasterise beyond this many pixels are left without the half rather
- * than rendered into gigabytes. */
+ * would rasterise beyond this many pixels, or lie this far from the pen,
+ * are left without the half rather than rendered into gigabytes or placed
+ * where the pen arithmetic overflows. */
 #define LARGEST_GLYPH_PIXELS (1L << 22)
 
 static int too_large(FT_Glyph glyph) {
     FT_BBox box;
 
     FT_Glyph_Get_CBox(glyph, FT_GLYPH_BBOX_PIXELS, &box);
-    return (double)(box.xMax - box.xMin) * (double)(box.yMax - box.yMin) > LARGEST_GLYPH_PIXELS;
+    return (double)(box.xMax - box.xMin) * (double)(box.yMax - box.yMin) > LARGEST_GLYPH_PIXELS ||
+           box.xMin < -LARGEST_GLYPH_PIXELS || box.xMax > LARGEST_GLYPH_PIXELS ||
+           box.yMin < -LARGEST_GLYPH_PIXELS || box.yMax > LARGEST_GLYPH_PIXELS;
 }
 
 /* Renders one half from its own copy of `glyph`.  Returns 1 when the half
