@@ -2,6 +2,7 @@
 // A loader that meets a missing or unreadable file releases its whole group.
 #include "game/Shardfall.h"
 #include "game/data_paths.h"
+#include "game/file_checks.h"
 #include "text/typeface.h"
 
 const char* const bitmapFiles[kBitmapSlots] = {
@@ -37,7 +38,7 @@ const char* const sampleFiles[kSampleSlots] = {
 bool Shardfall::LoadFonts() {
     char path[kDataPathSize];
     FormFontPath(path, dataPath, "fonts/depthcharge.pcx");
-    titleFont = load_font(path, titlePalette, nullptr);
+    titleFont = BitmapFontFileIsSafe(path) ? load_font(path, titlePalette, nullptr) : nullptr;
     if (titleFont == nullptr) {
         FreeFonts();
         return false;
@@ -61,7 +62,7 @@ bool Shardfall::BuildGraphics() {
             continue;
         }
         FormImagePath(path, dataPath, bitmapFiles[i]);
-        bitmaps[i] = load_bitmap(path, nullptr);
+        bitmaps[i] = ImageFileIsSafe(path) ? load_bitmap(path, nullptr) : nullptr;
         if (bitmaps[i] == nullptr) {
             FreeBitmaps();
             return false;
@@ -76,7 +77,7 @@ bool Shardfall::LoadSamples() {
     char path[kDataPathSize];
     for (int i = 0; i < kSampleSlots; ++i) {
         FormSamplePath(path, dataPath, sampleFiles[i]);
-        samples[i] = load_sample(path);
+        samples[i] = SampleFileIsSafe(path) ? load_sample(path) : nullptr;
         if (samples[i] == nullptr) {
             FreeSamples();
             return false;
