@@ -51,15 +51,26 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
 }
 
 // A private copy of the generated folder, so a damaged file never reaches
-// the one the other tests read.
+// the one the other tests read; removed when the test program ends.
+class PrivateDataFolder {
+  public:
+    PrivateDataFolder()
+        : dir_(fs::temp_directory_path() / ("shardfall_faults_" + std::to_string(getpid()))) {
+        fs::remove_all(dir_);
+        fs::copy(SHARDFALL_DATA_DIR, dir_, fs::copy_options::recursive);
+    }
+    ~PrivateDataFolder() { fs::remove_all(dir_); }
+    PrivateDataFolder(const PrivateDataFolder&) = delete;
+    PrivateDataFolder& operator=(const PrivateDataFolder&) = delete;
+    const fs::path& Path() const { return dir_; }
+
+  private:
+    fs::path dir_;
+};
+
 const fs::path& DataCopy() {
-    static const fs::path copy = [] {
-        fs::path dir = fs::temp_directory_path() / ("shardfall_faults_" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::copy(SHARDFALL_DATA_DIR, dir, fs::copy_options::recursive);
-        return dir;
-    }();
-    return copy;
+    static const PrivateDataFolder copy;
+    return copy.Path();
 }
 
 // Starts and stops a game on the copy while `file` holds `bytes`, then puts
