@@ -4,10 +4,30 @@
 
 namespace {
 
-constexpr int kIntroFrames = 50;
-constexpr int kMoveFrames = 10;
+// Frames a timed state lasts; 0 for the untimed Idle and Resolve.
+int LengthOf(GameState state) {
+    switch (state) {
+    case Intro:
+        return kIntroFrames;
+    case Swap:
+    case SwapBack:
+    case Fall:
+        return kMoveFrames;
+    default:
+        return 0;
+    }
+}
 
 } // namespace
+
+// An untimed state keeps the last length: nothing reads it there.
+void Shardfall::EnterState(GameState next) {
+    state = next;
+    stateFrame = 0;
+    if (LengthOf(next) > 0) {
+        stateLength = LengthOf(next);
+    }
+}
 
 bool Shardfall::Init() {
     if (!IGame::Init()) {
@@ -27,9 +47,7 @@ bool Shardfall::Init() {
     mouseY = 0;
     animFrame = 0;
     animPeriod = 20;
-    state = Intro;
-    stateFrame = 0;
-    stateLength = kIntroFrames;
+    EnterState(Intro);
     moveCount = CountMoves();
     counter.Reset(0);
     counter.SetSpeed(1);
@@ -64,11 +82,6 @@ int Shardfall::Logic() {
     if (!paused) {
         // A timed state ends in the call that takes stateFrame past its length.
         const auto advance = [this]() { return ++stateFrame > stateLength; };
-        const auto enter = [this](int next, int length) {
-            state = next;
-            stateFrame = 0;
-            stateLength = length;
-        };
         switch (state) {
         case Idle:
             UpdateHover(mouse_x, mouse_y);
@@ -76,28 +89,25 @@ int Shardfall::Logic() {
             break;
         case Swap:
             if (advance()) {
-                stateFrame = 0;
                 if (CountRuns() > 0) {
-                    state = Resolve;
+                    EnterState(Resolve);
                 } else {
                     SwapCells(selected.column, selected.row, target.column, target.row);
                     PlaySound(SampleNoMatch);
-                    enter(SwapBack, kMoveFrames);
+                    EnterState(SwapBack);
                 }
             }
             break;
         case SwapBack:
             if (advance()) {
-                stateFrame = 0;
-                state = Idle;
+                EnterState(Idle);
                 selected = kNoCell;
                 target = kNoCell;
             }
             break;
         case Intro:
             if (advance()) {
-                stateFrame = 0;
-                state = Resolve;
+                EnterState(Resolve);
             }
             break;
         case Resolve:
@@ -105,24 +115,23 @@ int Shardfall::Logic() {
             target = kNoCell;
             if (CountRuns() == 0) {
                 moveCount = CountMoves();
-                state = Idle;
+                EnterState(Idle);
                 chain = 0;
             } else {
                 PlaySound(SampleRuns);
                 ResolveRuns();
                 FallStep();
-                enter(Fall, kMoveFrames);
+                EnterState(Fall);
             }
             break;
         case Fall:
             if (advance()) {
                 if (HasEmptyCell()) {
                     FallStep();
-                    stateLength = kMoveFrames;
+                    EnterState(Fall);
                 } else {
-                    state = Resolve;
+                    EnterState(Resolve);
                 }
-                stateFrame = 0;
             }
             break;
         default:

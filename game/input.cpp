@@ -33,9 +33,7 @@ void Shardfall::HandleButton(int buttons) {
         target = hover;
         PlaySound(SampleClick);
         SwapCells(selected.column, selected.row, target.column, target.row);
-        state = Swap;
-        stateFrame = 0;
-        stateLength = 10;
+        EnterState(Swap);
     };
 
     if (buttons == 0) {
