@@ -1,12 +1,18 @@
-// One frame of a settled full board with shadows on and 0, 10 or 50 pop-ups,
-// beside its floor: the Allegro calls such a frame cannot avoid, made
-// directly on the same sprites. And a whole Init: loading and composing.
+// One frame (Logic, then Draw) of a settled full board with shadows on and 0,
+// 10 or 50 pop-ups, beside its floor: the same frame made of the Allegro calls
+// it cannot avoid, issued directly. The floor draws the texts with the text
+// layer's own per-pixel calls over the cached glyph bytes, so what lies
+// between the two is the game's and the layer's bookkeeping. And a whole Init:
+// loading and composing.
 #include "game/Shardfall.h"
 #include "text/typeface.h"
 
+#include <algorithm>
 #include <allegro.h>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -23,85 +29,251 @@ int PopupY(int i) {
 int PopupValue(int i) {
     return 30 * (1 + i % 20);
 }
+constexpr int kPopupLife = 100;
 
-// A started game whose board has settled, with `count` pop-ups over it that
-// stay alive however many frames are drawn.
+// A started game whose board has settled, a quarter of the way to its first
+// goal so the bar shows both parts, with the pointer over the board and
+// `popups` pop-ups over the gems.
 struct Scene {
     Shardfall game;
     BITMAP* frame;
-    int count;
+    int savedShadows;
 
-    explicit Scene(int popups) : frame(create_bitmap(640, 480)), count(popups) {
+    explicit Scene(int popups)
+        : frame(create_bitmap(640, 480)), savedShadows(gameOptions[OptionShadows].value) {
+        gameOptions[OptionShadows].value = 1;
         game.SetDataPath(kDataFile);
-        if (!game.Init()) {
+        if (frame == nullptr || !game.Init()) {
             std::abort();
         }
-        game.state = Idle;
-        game.stateFrame = 0;
-        for (int i = 0; i < count; ++i) {
+        game.EnterState(Idle);
+        game.cleared = 16;
+        mouse_x = 300;
+        mouse_y = 200;
+        mouse_b = 0;
+        for (int i = 0; i < popups; ++i) {
             game.popups.push_back(new ScorePopup(PopupX(i), PopupY(i), PopupValue(i)));
         }
     }
     ~Scene() {
         game.Shutdown();
         destroy_bitmap(frame);
+        gameOptions[OptionShadows].value = savedShadows;
     }
-    void KeepPopupsAlive() {
-        for (ScorePopup* popup : game.popups) {
-            popup->life = 100;
+
+    // Logic with every pop-up put back where and as old as it was, so each
+    // frame draws them at the same place and opacity.
+    void Logic() {
+        for (size_t i = 0; i < game.popups.size(); ++i) {
+            ScorePopup* popup = game.popups[i];
+            popup->x = static_cast<float>(PopupX(static_cast<int>(i)));
+            popup->y = static_cast<float>(PopupY(static_cast<int>(i)));
+            popup->life = kPopupLife;
         }
+        game.Logic();
     }
 };
 
 void BM_Frame(benchmark::State& state) {
-    const int saved = gameOptions[OptionShadows].value;
-    gameOptions[OptionShadows].value = 1;
     Scene scene(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        scene.KeepPopupsAlive();
-        scene.game.Logic();
+        scene.Logic();
         scene.game.Draw(scene.frame);
         benchmark::ClobberMemory();
     }
-    gameOptions[OptionShadows].value = saved;
 }
 BENCHMARK(BM_Frame)->Arg(0)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 
-// One background copy, a shadow and a gem per cell, and per pop-up a small
-// bitmap filled from the frame and blended back.
-void BM_FrameFloor(benchmark::State& state) {
-    Scene scene(0);
-    BITMAP** bitmaps = scene.game.bitmaps;
-    // Each pop-up's bitmap as wide as its figure, measured beforehand.
-    std::vector<int> widths;
-    for (int i = 0; i < state.range(0); ++i) {
-        char text[24];
-        uszprintf(text, sizeof text, "%d", PopupValue(i));
-        widths.push_back(typeface_text_length(scene.game.textFont, text) + 4);
+// A glyph's coverage bytes and their top-left corner relative to the line's.
+struct PlacedGlyph {
+    const TYPEFACE_GLYPH* glyph;
+    int x;
+    int y;
+};
+using Line = std::vector<PlacedGlyph>;
+
+// Lays a text out as the text layer does, caching its glyphs.
+Line Lay(TYPEFACE* font, const char* text) {
+    typeface_text_length(font, text);
+    Line line;
+    int pen = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const TYPEFACE_GLYPH* g = &font->glyphs[FT_Get_Char_Index(font->face, *c)];
+        if (g->has_aa && g->aa_bits != nullptr) {
+            line.push_back({g, pen + g->aa_left, font->ascent - g->aa_top});
+        }
+        if (g->advance_x != 0) {
+            pen += g->advance_x + font->char_spacing;
+        }
     }
-    const int h = typeface_text_height(scene.game.textFont);
-    for (auto _ : state) {
-        blit(bitmaps[SlotBackground], scene.frame, 0, 0, 0, 0, 640, 480);
-        set_alpha_blender();
-        for (int r = 0; r < kRows; ++r) {
-            for (int c = 0; c < kColumns; ++c) {
-                const int kind = scene.game.board[c][r];
-                draw_trans_sprite(scene.frame, bitmaps[SlotFirstGemShadow + kind], 30 + 48 * c,
-                                  29 + 48 * r);
-                draw_trans_sprite(scene.frame, bitmaps[SlotFirstGem + kind], 25 + 48 * c,
-                                  25 + 48 * r);
+    return line;
+}
+
+// The calls antialiased text without a background makes: the drawing mode,
+// and for partial coverage the blender, before every pixel.
+void DrawLine(BITMAP* bmp, const Line& line, int x, int y, int color) {
+    acquire_bitmap(bmp);
+    for (const PlacedGlyph& p : line) {
+        const unsigned char* v = p.glyph->aa_bits;
+        for (int r = 0; r < p.glyph->aa_h; ++r) {
+            for (int k = 0; k < p.glyph->aa_w; ++k, ++v) {
+                if (*v == 255) {
+                    solid_mode();
+                    putpixel(bmp, x + p.x + k, y + p.y + r, color);
+                } else if (*v != 0) {
+                    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+                    set_trans_blender(0, 0, 0, *v);
+                    putpixel(bmp, x + p.x + k, y + p.y + r, color);
+                }
             }
         }
-        for (size_t i = 0; i < widths.size(); ++i) {
-            const int w = widths[i];
-            const int x = PopupX(static_cast<int>(i)) - w / 2;
-            const int y = PopupY(static_cast<int>(i)) - h / 2 - 4;
-            BITMAP* tmp = create_bitmap(w, h);
-            blit(scene.frame, tmp, x, y, 0, 0, w, h);
-            set_trans_blender(0, 0, 0, 200);
-            draw_trans_sprite(scene.frame, tmp, x, y);
+    }
+    release_bitmap(bmp);
+    solid_mode();
+}
+
+struct PlacedSprite {
+    BITMAP* sprite;
+    int x;
+    int y;
+};
+
+struct PopupText {
+    Line line;
+    int w;
+};
+
+// Everything about the frame that does not change between frames, worked out
+// once: sprite positions, colours and the laid-out texts.
+struct Floor {
+    Scene& scene;
+    std::vector<PlacedSprite> sprites; // a shadow, then its gem, cell by cell
+    int unfilled, unfilledStripe, filled, filledStripe, scoreColor;
+    int greenBevel[4];
+    int sunkenBevel[4];
+    int popupShadow, popupColor;
+    Line score, bonus;
+    std::vector<PopupText> popups;
+    int popupH;
+
+    explicit Floor(Scene& s) : scene(s) {
+        Shardfall& game = scene.game;
+        for (int r = 0; r < kRows; ++r) {
+            for (int c = 0; c < kColumns; ++c) {
+                const int kind = game.board[c][r];
+                BITMAP* gem = game.bitmaps[SlotFirstGem + kind];
+                const int x =
+                    game.boardX + game.border + c * game.cellSize + game.cellSize / 2 - gem->w / 2;
+                const int y =
+                    game.boardY + game.border + r * game.cellSize + game.cellSize / 2 - gem->h / 2;
+                sprites.push_back({game.bitmaps[SlotFirstGemShadow + kind], x + 5, y + 4});
+                sprites.push_back({gem, x, y});
+            }
+        }
+        unfilled = makecol(230, 220, 200);
+        unfilledStripe = makecol(210, 200, 180);
+        filled = makecol(0, 190, 0);
+        filledStripe = makecol(0, 170, 0);
+        const int greens[4] = {makecol(0, 240, 0), makecol(0, 120, 0), makecol(0, 160, 0),
+                               makecol(0, 30, 0)};
+        std::copy(greens, greens + 4, greenBevel);
+        const int sunken[4] = {makecol(120, 110, 90), makecol(40, 30, 10), makecol(250, 240, 220),
+                               makecol(80, 70, 50)};
+        std::copy(sunken, sunken + 4, sunkenBevel);
+        scoreColor = makecol(0, 192, 0);
+        popupShadow = makecol(0, 0, 0);
+        popupColor = makecol(230, 220, 160);
+
+        char text[24];
+        uszprintf(text, sizeof text, "%d", game.counter.GetShown());
+        score = Lay(game.textFont, text);
+        uszprintf(text, sizeof text, "%dx", game.multiplier);
+        bonus = Lay(game.textFont, text);
+        for (const ScorePopup* popup : game.popups) {
+            uszprintf(text, sizeof text, "%d", popup->value);
+            popups.push_back(
+                {Lay(game.textFont, text), typeface_text_length(game.textFont, text) + 4});
+        }
+        popupH = typeface_text_height(game.textFont);
+    }
+
+    void Draw(BITMAP* frame) {
+        Shardfall& game = scene.game;
+        blit(game.bitmaps[SlotBackground], frame, 0, 0, 0, 0, 640, 480);
+
+        set_alpha_blender();
+        for (const PlacedSprite& s : sprites) {
+            draw_trans_sprite(frame, s.sprite, s.x, s.y);
+        }
+
+        const int x1 = game.boardX - game.border;
+        const int y1 = game.boardSize + 2 * game.boardY;
+        const int w = game.boardSize + 2 * game.border;
+        const int x2 = x1 + w;
+        const int y2 = y1 + game.barHeight;
+        const int fill = w * (game.cleared - game.prevGoal) / (game.nextGoal - game.prevGoal);
+        rectfill(frame, x1 + fill, y1, x2, y2, unfilled);
+        for (int i = 0; i < game.barHeight; i += 2) {
+            hline(frame, x1 + fill, y1 + i, x2, unfilledStripe);
+        }
+        rectfill(frame, x1, y1, x1 + fill, y2, filled);
+        for (int i = 0; i < game.barHeight; i += 2) {
+            hline(frame, x1, y1 + i, x1 + fill, filledStripe);
+        }
+        game.DrawBevel(frame, x1 + 2, y1 + 2, x1 + fill, y2 - 2, greenBevel);
+        game.DrawBevel(frame, x1, y1, x2, y2, sunkenBevel);
+
+        DrawLine(frame, score, game.scoreTextX + 1, game.scoreTextY + 1, 0);
+        DrawLine(frame, score, game.scoreTextX, game.scoreTextY, scoreColor);
+        DrawLine(frame, bonus, game.scoreTextX + 1, game.bonusTextY + 1, 0);
+        DrawLine(frame, bonus, game.scoreTextX, game.bonusTextY, scoreColor);
+
+        for (size_t i = 0; i < popups.size(); ++i) {
+            const ScorePopup* popup = game.popups[i];
+            const int pw = popups[i].w;
+            const int px = static_cast<int>(popup->x) - pw / 2;
+            const int py = static_cast<int>(popup->y) - popupH / 2 - 4;
+            BITMAP* tmp = create_bitmap(pw, popupH);
+            blit(frame, tmp, px, py, 0, 0, pw, popupH);
+            DrawLine(tmp, popups[i].line, 4, 2, popupShadow);
+            DrawLine(tmp, popups[i].line, 2, 0, popupColor);
+            set_trans_blender(0, 0, 0, std::min(2 * popup->life, 255));
+            draw_trans_sprite(frame, tmp, px, py);
             destroy_bitmap(tmp);
         }
+
+        set_alpha_blender();
+        draw_trans_sprite(frame, game.bitmaps[SlotMouseShadow], game.mouseX + 5, game.mouseY + 2);
+        draw_trans_sprite(frame, game.bitmaps[SlotMouseCursor], game.mouseX, game.mouseY);
+    }
+};
+
+bool SamePicture(BITMAP* a, BITMAP* b) {
+    for (int y = 0; y < 480; ++y) {
+        if (std::memcmp(a->line[y], b->line[y], 640 * sizeof(uint32_t)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void BM_FrameFloor(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    Floor floor(scene);
+    // A floor is only a floor of the frame it draws to the pixel.
+    BITMAP* frame = create_bitmap(640, 480);
+    scene.Logic();
+    scene.game.Draw(frame);
+    floor.Draw(scene.frame);
+    const bool same = SamePicture(frame, scene.frame);
+    destroy_bitmap(frame);
+    if (!same) {
+        state.SkipWithError("the floor draws another picture than the frame");
+        return;
+    }
+    for (auto _ : state) {
+        scene.Logic();
+        floor.Draw(scene.frame);
         benchmark::ClobberMemory();
     }
 }

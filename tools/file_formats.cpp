@@ -19,8 +19,12 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
     Put16(out, v >> 16);
 }
 
+// A four-character tag. Byte by byte: GCC 12 at -O3 takes a range insert
+// into the empty vector for an overflow.
 void PutText(std::vector<uint8_t>& out, const char* text) {
-    out.insert(out.end(), text, text + 4);
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(uint8_t(text[i]));
+    }
 }
 
 } // namespace
