@@ -63,17 +63,16 @@ TEST_F(StartedGameTest, WholeGamePlayedWithTheMouse) {
         ++moves;
     }
 
+    ASSERT_TRUE(over) << "no end within " << kFrameLimit << " frames, after " << moves << " moves";
     EXPECT_GT(moves, 10);
     EXPECT_GT(game.GetScore(), 0);
     EXPECT_GT(game.multiplier, 1);
     EXPECT_GT(game.cleared, game.prevGoal);
-    if (over) {
-        EXPECT_EQ(game.state, Idle);
-        EXPECT_EQ(game.CountMoves(), 0);
-        EXPECT_FALSE(game.HasEmptyCell());
-        EXPECT_TRUE(game.paused);
-        EXPECT_EQ(game.Logic(), 1);
-    }
+    EXPECT_EQ(game.state, Idle);
+    EXPECT_EQ(game.CountMoves(), 0);
+    EXPECT_FALSE(game.HasEmptyCell());
+    EXPECT_TRUE(game.paused);
+    EXPECT_EQ(game.Logic(), 1);
 }
 
 } // namespace
