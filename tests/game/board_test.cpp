@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,46 +30,38 @@ TEST(BoardFill, DrawsOneGemPerCellRowByRow) {
     }
 }
 
+// Cells of one row rewritten from a column rightwards, one character a cell:
+// a digit is a gem kind, '.' an empty cell.
+struct RowEdit {
+    int row;
+    int column;
+    const char* cells;
+};
+
+// Each case edits the run-free (c + r) mod 7 board:
+//   01234560
+//   12345601
+//   23456012
+//   34560123
+//   45601234
+//   56012345
+//   60123456
+//   01234560
 struct RunCase {
     const char* name;
-    const char* rows[kRows];
+    std::vector<RowEdit> edits;
     int runs;
 };
 
-// Each case changes the run-free (c + r) mod 7 board in a few cells.
 const RunCase kRunCases[] = {
-    {"none",
-     {"01234560", "12345601", "23456012", "34560123", "45601234", "56012345", "60123456",
-      "01234560"},
-     0},
-    {"three",
-     {"11134560", "12345601", "23456012", "34560123", "45601234", "56012345", "60123456",
-      "01234560"},
-     1},
-    {"four",
-     {"11113560", "12345601", "23456012", "34560123", "45601234", "56012345", "60123456",
-      "01234560"},
-     2},
-    {"five",
-     {"11111560", "12345601", "23456012", "34560123", "45601234", "56012345", "60123456",
-      "01234560"},
-     3},
-    {"whole row",
-     {"11111111", "12345601", "23456012", "34560123", "45601234", "56012345", "60123456",
-      "01234560"},
-     6},
-    {"L",
-     {"01234560", "12345601", "23456012", "04560123", "05601234", "00012345", "60123456",
-      "01234560"},
-     2},
-    {"cross",
-     {"01234560", "12345601", "23406012", "34500123", "40000034", "56012345", "60123456",
-      "01234560"},
-     4},
-    {"empty cells",
-     {"...34560", "12345601", "23456012", "34560123", "45601234", "56012345", "60123456",
-      "01234560"},
-     0},
+    {"none", {}, 0},
+    {"three", {{0, 0, "111"}}, 1},
+    {"four", {{0, 0, "11113"}}, 2},
+    {"five", {{0, 0, "11111"}}, 3},
+    {"whole row", {{0, 0, "11111111"}}, 6},
+    {"L", {{3, 0, "0"}, {4, 0, "0"}, {5, 0, "000"}}, 2},
+    {"cross", {{2, 3, "0"}, {3, 3, "0"}, {4, 1, "00000"}}, 4},
+    {"empty cells", {{0, 0, "..."}}, 0},
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) {
@@ -78,7 +72,13 @@ class CountRunsTest : public testing::TestWithParam<RunCase> {};
 
 TEST_P(CountRunsTest, SumsLengthMinusTwoOverEveryRun) {
     Shardfall game;
-    SetGrid(game.board, GetParam().rows);
+    SetDiagonalBoard(game);
+    for (const RowEdit& edit : GetParam().edits) {
+        for (int i = 0; edit.cells[i] != '\0'; ++i) {
+            const char cell = edit.cells[i];
+            game.board[edit.column + i][edit.row] = cell == '.' ? kEmpty : cell - '0';
+        }
+    }
     EXPECT_EQ(game.CountRuns(), GetParam().runs);
 }
 

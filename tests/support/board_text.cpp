@@ -1,17 +1,5 @@
 #include "board_text.h"
 
-void SetGrid(int (&grid)[kColumns][kRows], const char* const rows[kRows]) {
-    for (int r = 0; r < kRows; ++r) {
-        int c = 0;
-        for (const char* p = rows[r]; *p != '\0' && c < kColumns; ++p) {
-            if (*p == ' ') {
-                continue;
-            }
-            grid[c++][r] = *p == '.' ? kEmpty : *p - '0';
-        }
-    }
-}
-
 std::string GridText(const int (&grid)[kColumns][kRows]) {
     std::string text;
     for (int r = 0; r < kRows; ++r) {

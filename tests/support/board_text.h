@@ -7,9 +7,6 @@
 
 #include <string>
 
-// Sets `grid` from eight row strings of eight characters (spaces are ignored).
-void SetGrid(int (&grid)[kColumns][kRows], const char* const rows[kRows]);
-
 // The grid as eight rows joined by '/', e.g. "01234560/...".
 std::string GridText(const int (&grid)[kColumns][kRows]);
 
