@@ -2,9 +2,11 @@
 
 #include "game/Shardfall.h"
 #include "support/board_text.h"
+#include "support/case_rows.h"
 #include "text/typeface.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,18 +68,62 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GemOriginTest,
                                          OriginCase{47, 0, 0, 26}, OriginCase{50, 0, 0, 24}));
 
 // One gem, alone on the board, followed frame by frame through a timed state.
+// A row reads: the gem in this cell, in this state of this length (with these
+// cells selected and swapping, marked as fallen), stays at this x (or y) and
+// is drawn at these y (or x) at these frames.
 struct MoveCase {
-    const char* name;
-    int state;
-    int length;
-    CellPos gem;
-    CellPos selected, target;
-    bool fell;
-    bool vertical;             // which coordinate the sequence gives
-    int fixed;                 // the other coordinate
+    const char* name = "";
+    int state = Idle;
+    int length = 10;
+    CellPos gem = kNoCell;
+    CellPos selected = kNoCell, target = kNoCell;
+    bool fell = false;
+    bool vertical = false;     // which coordinate the sequence gives
+    int fixed = 0;             // the other coordinate
     std::vector<int> ts;       // frames sampled
     std::vector<int> expected; // positions at those frames
+
+    MoveCase In(int s, int frames) const {
+        MoveCase c = *this;
+        c.state = s;
+        c.length = frames;
+        return c;
+    }
+    MoveCase Selected(CellPos cell) const { return WithField(*this, &MoveCase::selected, cell); }
+    MoveCase Swapping(CellPos from, CellPos to) const {
+        MoveCase c = *this;
+        c.selected = from;
+        c.target = to;
+        return c;
+    }
+    MoveCase Fell() const { return WithField(*this, &MoveCase::fell, true); }
+    MoveCase AtX(int x) const {
+        MoveCase c = *this;
+        c.vertical = true;
+        c.fixed = x;
+        return c;
+    }
+    MoveCase AtY(int y) const {
+        MoveCase c = *this;
+        c.vertical = false;
+        c.fixed = y;
+        return c;
+    }
+    // The moving coordinate at each of `frames`: y after AtX, x after AtY.
+    MoveCase Drawn(std::vector<int> frames, std::vector<int> positions) const {
+        MoveCase c = *this;
+        c.ts = std::move(frames);
+        c.expected = std::move(positions);
+        return c;
+    }
 };
+
+MoveCase Gem(const char* name, CellPos cell) {
+    MoveCase c;
+    c.name = name;
+    c.gem = cell;
+    return c;
+}
 
 void PrintTo(const MoveCase& c, std::ostream* os) {
     *os << c.name;
@@ -119,26 +165,49 @@ const std::vector<int> kEveryFrame = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 const std::vector<int> kFromRight = {217, 213, 208, 203, 198, 193, 189, 184, 179, 174, 169};
 const std::vector<int> kFromLeft = {169, 173, 178, 183, 188, 193, 197, 202, 207, 212, 217};
 
-// clang-format off
+// The gem of `cell` while (3, 4) and (4, 4) are exchanged, seen along row 4.
+MoveCase RowFourSwap(const char* name, int state, CellPos cell) {
+    return Gem(name, cell).In(state, 10).Swapping({3, 4}, {4, 4}).AtY(217);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     States, GemMovementTest,
     testing::Values(
-        MoveCase{"IntroBottomRow", Intro, 50, {2, 7}, kNoCell, kNoCell, false, true, 121, {0, 1, 25, 50}, {-23, -16, 169, 361}},
-        MoveCase{"IntroRowFour", Intro, 50, {2, 4}, kNoCell, kNoCell, false, true, 121, {25, 50}, {25, 217}},
-        MoveCase{"IntroTopRowLands", Intro, 50, {2, 0}, kNoCell, kNoCell, false, true, 121, {50}, {25}},
-        MoveCase{"FallIntoTopRow", Fall, 10, {6, 0}, kNoCell, kNoCell, true, true, 313, kEveryFrame, {-23, -19, -14, -9, -4, 1, 5, 10, 15, 20, 25}},
-        MoveCase{"FallIntoBottomRow", Fall, 10, {6, 7}, kNoCell, kNoCell, true, true, 313, kEveryFrame, {313, 317, 322, 327, 332, 337, 341, 346, 351, 356, 361}},
-        MoveCase{"UnmarkedDuringFall", Fall, 10, {6, 7}, kNoCell, kNoCell, false, true, 313, {0, 5, 10}, {361, 361, 361}},
-        MoveCase{"SwapSelectedCell", Swap, 10, {3, 4}, {3, 4}, {4, 4}, false, false, 217, kEveryFrame, kFromRight},
-        MoveCase{"SwapTargetCell", Swap, 10, {4, 4}, {3, 4}, {4, 4}, false, false, 217, kEveryFrame, kFromLeft},
-        MoveCase{"SwapBackSelectedCell", SwapBack, 10, {3, 4}, {3, 4}, {4, 4}, false, false, 217, kEveryFrame, kFromRight},
-        MoveCase{"SwapBackTargetCell", SwapBack, 10, {4, 4}, {3, 4}, {4, 4}, false, false, 217, kEveryFrame, kFromLeft},
-        MoveCase{"VerticalSwap", Swap, 10, {2, 0}, {2, 0}, {2, 1}, false, true, 121, kEveryFrame, {73, 69, 64, 59, 54, 49, 45, 40, 35, 30, 25}},
-        MoveCase{"BystanderDuringSwap", Swap, 10, {5, 4}, {3, 4}, {4, 4}, false, false, 217, {0, 5}, {265, 265}},
-        MoveCase{"IdleStandsStill", Idle, 10, {1, 1}, {1, 1}, kNoCell, true, false, 73, {0, 7}, {73, 73}},
-        MoveCase{"ResolveStandsStill", Resolve, 10, {1, 1}, kNoCell, kNoCell, true, false, 73, {0, 7}, {73, 73}}),
+        Gem("IntroBottomRow", {2, 7})
+            .In(Intro, 50)
+            .AtX(121)
+            .Drawn({0, 1, 25, 50}, {-23, -16, 169, 361}),
+        Gem("IntroRowFour", {2, 4}).In(Intro, 50).AtX(121).Drawn({25, 50}, {25, 217}),
+        Gem("IntroTopRowLands", {2, 0}).In(Intro, 50).AtX(121).Drawn({50}, {25}),
+        Gem("FallIntoTopRow", {6, 0})
+            .In(Fall, 10)
+            .Fell()
+            .AtX(313)
+            .Drawn(kEveryFrame, {-23, -19, -14, -9, -4, 1, 5, 10, 15, 20, 25}),
+        Gem("FallIntoBottomRow", {6, 7})
+            .In(Fall, 10)
+            .Fell()
+            .AtX(313)
+            .Drawn(kEveryFrame, {313, 317, 322, 327, 332, 337, 341, 346, 351, 356, 361}),
+        Gem("UnmarkedDuringFall", {6, 7}).In(Fall, 10).AtX(313).Drawn({0, 5, 10}, {361, 361, 361}),
+        RowFourSwap("SwapSelectedCell", Swap, {3, 4}).Drawn(kEveryFrame, kFromRight),
+        RowFourSwap("SwapTargetCell", Swap, {4, 4}).Drawn(kEveryFrame, kFromLeft),
+        RowFourSwap("SwapBackSelectedCell", SwapBack, {3, 4}).Drawn(kEveryFrame, kFromRight),
+        RowFourSwap("SwapBackTargetCell", SwapBack, {4, 4}).Drawn(kEveryFrame, kFromLeft),
+        Gem("VerticalSwap", {2, 0})
+            .In(Swap, 10)
+            .Swapping({2, 0}, {2, 1})
+            .AtX(121)
+            .Drawn(kEveryFrame, {73, 69, 64, 59, 54, 49, 45, 40, 35, 30, 25}),
+        RowFourSwap("BystanderDuringSwap", Swap, {5, 4}).Drawn({0, 5}, {265, 265}),
+        Gem("IdleStandsStill", {1, 1})
+            .In(Idle, 10)
+            .Selected({1, 1})
+            .Fell()
+            .AtY(73)
+            .Drawn({0, 7}, {73, 73}),
+        Gem("ResolveStandsStill", {1, 1}).In(Resolve, 10).Fell().AtY(73).Drawn({0, 7}, {73, 73})),
     [](const testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
-// clang-format on
 
 TEST(DrawGems, EmptyCellsDrawNothing) {
     SyntheticGame s;

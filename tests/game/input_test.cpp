@@ -1,7 +1,9 @@
+#include "support/case_rows.h"
 #include "support/game_harness.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,21 +45,59 @@ struct MouseStep {
     int buttons;
 };
 
+// A frame with a button down (any button: 1 is the left one), or all up.
+MouseStep Down(CellPos cell, int buttons = 1) {
+    return {cell, buttons};
+}
+MouseStep Up(CellPos cell) {
+    return {cell, 0};
+}
+
 constexpr CellPos kA = {3, 3};
 constexpr CellPos kNeighbour = {3, 4};
 constexpr CellPos kDiagonal = {4, 4};
 constexpr CellPos kFar = {6, 1};
 constexpr CellPos kOutside = kNoCell;
 
+// A row reads: with the swipe option at this value, these idle frames leave
+// this selection (and swap, if any) and play this many clicks.
 struct ButtonCase {
-    const char* name;
-    int swipe;
+    const char* name = "";
+    int swipe = 1;
     std::vector<MouseStep> steps;
-    CellPos selected;
-    CellPos target;
-    int state;
-    int clicks;
+    CellPos selected = kNoCell;
+    CellPos target = kNoCell;
+    int state = Idle;
+    int clicks = 0;
+
+    ButtonCase Swipe(int value) const { return WithField(*this, &ButtonCase::swipe, value); }
+    ButtonCase Frames(std::vector<MouseStep> frames) const {
+        return WithField(*this, &ButtonCase::steps, std::move(frames));
+    }
+    // Still idle, with `cell` selected (kNoCell for none).
+    ButtonCase Selects(CellPos cell) const {
+        ButtonCase c = *this;
+        c.selected = cell;
+        c.target = kNoCell;
+        c.state = Idle;
+        return c;
+    }
+    ButtonCase Swaps(CellPos from, CellPos to) const {
+        ButtonCase c = *this;
+        c.selected = from;
+        c.target = to;
+        c.state = Swap;
+        return c;
+    }
+    ButtonCase Clicks(int count) const { return WithField(*this, &ButtonCase::clicks, count); }
 };
+
+// Swipe on, no frames, nothing selected and silent, until the row says more.
+ButtonCase Case(const char* name) {
+    ButtonCase c;
+    c.name = name;
+    return c;
+}
 
 void PrintTo(const ButtonCase& c, std::ostream* os) {
     *os << c.name;
@@ -91,71 +131,61 @@ TEST_P(ButtonTest, PressesHoldsAndSwipes) {
 INSTANTIATE_TEST_SUITE_P(
     Mouse, ButtonTest,
     testing::Values(
-        ButtonCase{"PressSelects", 1, {{kA, 1}}, kA, kNoCell, Idle, 1},
-        ButtonCase{
-            "AnyButtonCounts", 1, {{kA, 4}, {kA, 0}, {kNeighbour, 2}}, kA, kNeighbour, Swap, 2},
-        ButtonCase{"PressOutsideKeepsTheSelection",
-                   1,
-                   {{kA, 1}, {kA, 0}, {kOutside, 1}},
-                   kA,
-                   kNoCell,
-                   Idle,
-                   1},
-        ButtonCase{"PressOutsideSelectsNothing", 1, {{kOutside, 1}}, kNoCell, kNoCell, Idle, 0},
-        ButtonCase{"PressOnTheSelectedCellDeselects",
-                   1,
-                   {{kA, 1}, {kA, 0}, {kA, 1}},
-                   kNoCell,
-                   kNoCell,
-                   Idle,
-                   2},
-        ButtonCase{"DiagonalCellIsSelectedInstead",
-                   1,
-                   {{kA, 1}, {kA, 0}, {kDiagonal, 1}},
-                   kDiagonal,
-                   kNoCell,
-                   Idle,
-                   2},
-        ButtonCase{
-            "FarCellIsSelectedInstead", 1, {{kA, 1}, {kA, 0}, {kFar, 1}}, kFar, kNoCell, Idle, 2},
-        ButtonCase{"ClickOnANeighbourSwaps",
-                   0,
-                   {{kA, 1}, {kA, 0}, {kNeighbour, 1}},
-                   kA,
-                   kNeighbour,
-                   Swap,
-                   2},
-        ButtonCase{"HeldOntoANeighbourWithoutSwipe",
-                   0,
-                   {{kA, 1}, {kNeighbour, 1}, {kA, 1}, {kNeighbour, 1}},
-                   kA,
-                   kNoCell,
-                   Idle,
-                   1},
-        ButtonCase{"ReleasedAndPressedOnTheNeighbourWithoutSwipe",
-                   0,
-                   {{kA, 1}, {kNeighbour, 1}, {kNeighbour, 0}, {kNeighbour, 1}},
-                   kA,
-                   kNeighbour,
-                   Swap,
-                   2},
-        ButtonCase{"SwipeOntoANeighbour", 1, {{kA, 1}, {kNeighbour, 1}}, kA, kNeighbour, Swap, 2},
-        ButtonCase{"SwipeOverFarCellsThenANeighbour",
-                   1,
-                   {{kA, 1}, {kFar, 1}, {kOutside, 1}, {kNeighbour, 1}},
-                   kA,
-                   kNeighbour,
-                   Swap,
-                   2},
-        ButtonCase{"SwipeOntoADiagonal", 1, {{kA, 1}, {kDiagonal, 1}}, kA, kNoCell, Idle, 1},
-        ButtonCase{"SwipeWithNothingSelected",
-                   1,
-                   {{kOutside, 1}, {kA, 1}, {kNeighbour, 1}},
-                   kNoCell,
-                   kNoCell,
-                   Idle,
-                   0},
-        ButtonCase{"SwipeValueOtherThanOne", 2, {{kA, 1}, {kNeighbour, 1}}, kA, kNoCell, Idle, 1}),
+        Case("PressSelects").Frames({Down(kA)}).Selects(kA).Clicks(1),
+        Case("AnyButtonCounts")
+            .Frames({Down(kA, 4), Up(kA), Down(kNeighbour, 2)})
+            .Swaps(kA, kNeighbour)
+            .Clicks(2),
+        Case("PressOutsideKeepsTheSelection")
+            .Frames({Down(kA), Up(kA), Down(kOutside)})
+            .Selects(kA)
+            .Clicks(1),
+        Case("PressOutsideSelectsNothing").Frames({Down(kOutside)}).Selects(kNoCell).Clicks(0),
+        Case("PressOnTheSelectedCellDeselects")
+            .Frames({Down(kA), Up(kA), Down(kA)})
+            .Selects(kNoCell)
+            .Clicks(2),
+        Case("DiagonalCellIsSelectedInstead")
+            .Frames({Down(kA), Up(kA), Down(kDiagonal)})
+            .Selects(kDiagonal)
+            .Clicks(2),
+        Case("FarCellIsSelectedInstead")
+            .Frames({Down(kA), Up(kA), Down(kFar)})
+            .Selects(kFar)
+            .Clicks(2),
+        Case("ClickOnANeighbourSwaps")
+            .Swipe(0)
+            .Frames({Down(kA), Up(kA), Down(kNeighbour)})
+            .Swaps(kA, kNeighbour)
+            .Clicks(2),
+        Case("HeldOntoANeighbourWithoutSwipe")
+            .Swipe(0)
+            .Frames({Down(kA), Down(kNeighbour), Down(kA), Down(kNeighbour)})
+            .Selects(kA)
+            .Clicks(1),
+        Case("ReleasedAndPressedOnTheNeighbourWithoutSwipe")
+            .Swipe(0)
+            .Frames({Down(kA), Down(kNeighbour), Up(kNeighbour), Down(kNeighbour)})
+            .Swaps(kA, kNeighbour)
+            .Clicks(2),
+        Case("SwipeOntoANeighbour")
+            .Frames({Down(kA), Down(kNeighbour)})
+            .Swaps(kA, kNeighbour)
+            .Clicks(2),
+        Case("SwipeOverFarCellsThenANeighbour")
+            .Frames({Down(kA), Down(kFar), Down(kOutside), Down(kNeighbour)})
+            .Swaps(kA, kNeighbour)
+            .Clicks(2),
+        Case("SwipeOntoADiagonal").Frames({Down(kA), Down(kDiagonal)}).Selects(kA).Clicks(1),
+        Case("SwipeWithNothingSelected")
+            .Frames({Down(kOutside), Down(kA), Down(kNeighbour)})
+            .Selects(kNoCell)
+            .Clicks(0),
+        Case("SwipeValueOtherThanOne")
+            .Swipe(2)
+            .Frames({Down(kA), Down(kNeighbour)})
+            .Selects(kA)
+            .Clicks(1)),
     CaseName<ButtonCase>);
 
 // A button down at the last idle frame still counts as held when the game

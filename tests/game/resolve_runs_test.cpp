@@ -1,4 +1,5 @@
 #include "support/board_text.h"
+#include "support/case_rows.h"
 #include "support/game_harness.h"
 
 #include <algorithm>
@@ -89,17 +90,52 @@ class ResolveRunsTest : public testing::Test {
 const std::vector<Cell> kRowThreeRun = {{2, 3, 0}, {3, 3, 0}};
 const std::vector<CellPos> kRowThreeCells = {{2, 3}, {3, 3}, {4, 3}};
 
+// A row reads: the board changed so, at this chain and multiplier, scores so
+// many points, leaves the chain and the cleared count so, shows these pop-ups
+// and empties these cells.
 struct RunCase {
-    const char* name;
+    const char* name = "";
     std::vector<Cell> changes;
-    int chain;
-    int multiplier;
-    int points;
-    int chainAfter;
-    int clearedAfter;
+    int chain = 0;
+    int multiplier = 1;
+    int points = 0;
+    int chainAfter = 0;
+    int clearedAfter = 0;
     std::vector<Popup> popups;
     std::vector<CellPos> emptied;
+
+    RunCase With(const std::vector<Cell>& cells) const {
+        RunCase c = *this;
+        c.changes.insert(c.changes.end(), cells.begin(), cells.end());
+        return c;
+    }
+    RunCase Puts(int kind, const std::vector<CellPos>& cells) const {
+        RunCase c = *this;
+        for (const CellPos& cell : cells) {
+            c.changes.push_back({cell.column, cell.row, kind});
+        }
+        return c;
+    }
+    RunCase AtChain(int n) const { return WithField(*this, &RunCase::chain, n); }
+    RunCase AtMultiplier(int n) const { return WithField(*this, &RunCase::multiplier, n); }
+    RunCase Scores(int n) const { return WithField(*this, &RunCase::points, n); }
+    RunCase ChainBecomes(int n) const { return WithField(*this, &RunCase::chainAfter, n); }
+    RunCase ClearedBecomes(int n) const { return WithField(*this, &RunCase::clearedAfter, n); }
+    RunCase PopUp(int value, int x, int y) const {
+        RunCase c = *this;
+        c.popups.push_back({value, x, y});
+        return c;
+    }
+    RunCase Empties(std::vector<CellPos> cells) const {
+        return WithField(*this, &RunCase::emptied, std::move(cells));
+    }
 };
+
+RunCase Case(const char* name) {
+    RunCase c;
+    c.name = name;
+    return c;
+}
 
 void PrintTo(const RunCase& c, std::ostream* os) {
     *os << c.name;
@@ -127,73 +163,78 @@ TEST_P(ScoringTest, ScoresEveryRunAndEmptiesItsCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ScoringTest,
-    testing::Values(
-        RunCase{"RunOfThree", kRowThreeRun, 0, 1, 10, 1, 3, {{10, 193, 193}}, kRowThreeCells},
-        RunCase{"RunOfFiveFromColumnZero",
-                {{1, 7, 0}, {2, 7, 0}, {3, 7, 0}, {4, 7, 0}},
-                0,
-                1,
-                30,
-                1,
-                5,
-                {{30, 145, 385}},
-                {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}}},
-        RunCase{"VerticalRunOfFive",
-                {{3, 2, 0}, {3, 3, 0}, {3, 5, 0}, {3, 6, 0}},
-                0,
-                1,
-                30,
-                1,
-                5,
-                {{30, 193, 241}},
-                {{3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}}},
-        // The shared corner counts in both runs but is emptied once.
-        RunCase{"LShape",
-                {{0, 5, 0}, {1, 5, 0}, {0, 3, 0}, {0, 4, 0}},
-                0,
-                1,
-                50,
-                2,
-                6,
-                {{10, 97, 289}, {40, 49, 241}},
-                {{0, 5}, {1, 5}, {2, 5}, {0, 3}, {0, 4}}},
-        RunCase{"TwoRunsInARowLeftFirst",
-                {{1, 0, 0}, {2, 0, 0}, {4, 0, 5}, {6, 0, 5}},
-                0,
-                1,
-                50,
-                2,
-                6,
-                {{10, 97, 49}, {40, 289, 49}},
-                {{0, 0}, {1, 0}, {2, 0}, {4, 0}, {5, 0}, {6, 0}}},
-        RunCase{"SecondRunOfAMove", kRowThreeRun, 1, 1, 40, 2, 3, {{40, 193, 193}}, kRowThreeCells},
-        RunCase{"ThirdRunOfAMoveOfFour",
-                {{2, 3, 0}, {3, 3, 0}, {5, 3, 0}},
-                2,
-                1,
-                80,
-                3,
-                4,
-                {{80, 217, 193}},
-                {{2, 3}, {3, 3}, {4, 3}, {5, 3}}},
-        RunCase{"FirstRunAtMultiplierTwo",
-                kRowThreeRun,
-                0,
-                2,
-                20,
-                1,
-                3,
-                {{20, 193, 193}},
-                kRowThreeCells},
-        RunCase{"SecondRunAtMultiplierTwo",
-                kRowThreeRun,
-                1,
-                2,
-                80,
-                2,
-                3,
-                {{80, 193, 193}},
-                kRowThreeCells}),
+    testing::Values(Case("RunOfThree")
+                        .With(kRowThreeRun)
+                        .Scores(10)
+                        .ChainBecomes(1)
+                        .ClearedBecomes(3)
+                        .PopUp(10, 193, 193)
+                        .Empties(kRowThreeCells),
+                    Case("RunOfFiveFromColumnZero")
+                        .Puts(0, {{1, 7}, {2, 7}, {3, 7}, {4, 7}})
+                        .Scores(30)
+                        .ChainBecomes(1)
+                        .ClearedBecomes(5)
+                        .PopUp(30, 145, 385)
+                        .Empties({{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}}),
+                    Case("VerticalRunOfFive")
+                        .Puts(0, {{3, 2}, {3, 3}, {3, 5}, {3, 6}})
+                        .Scores(30)
+                        .ChainBecomes(1)
+                        .ClearedBecomes(5)
+                        .PopUp(30, 193, 241)
+                        .Empties({{3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}}),
+                    // The shared corner counts in both runs but is emptied once.
+                    Case("LShape")
+                        .Puts(0, {{0, 5}, {1, 5}, {0, 3}, {0, 4}})
+                        .Scores(50)
+                        .ChainBecomes(2)
+                        .ClearedBecomes(6)
+                        .PopUp(10, 97, 289)
+                        .PopUp(40, 49, 241)
+                        .Empties({{0, 5}, {1, 5}, {2, 5}, {0, 3}, {0, 4}}),
+                    Case("TwoRunsInARowLeftFirst")
+                        .Puts(0, {{1, 0}, {2, 0}})
+                        .Puts(5, {{4, 0}, {6, 0}})
+                        .Scores(50)
+                        .ChainBecomes(2)
+                        .ClearedBecomes(6)
+                        .PopUp(10, 97, 49)
+                        .PopUp(40, 289, 49)
+                        .Empties({{0, 0}, {1, 0}, {2, 0}, {4, 0}, {5, 0}, {6, 0}}),
+                    Case("SecondRunOfAMove")
+                        .With(kRowThreeRun)
+                        .AtChain(1)
+                        .Scores(40)
+                        .ChainBecomes(2)
+                        .ClearedBecomes(3)
+                        .PopUp(40, 193, 193)
+                        .Empties(kRowThreeCells),
+                    Case("ThirdRunOfAMoveOfFour")
+                        .Puts(0, {{2, 3}, {3, 3}, {5, 3}})
+                        .AtChain(2)
+                        .Scores(80)
+                        .ChainBecomes(3)
+                        .ClearedBecomes(4)
+                        .PopUp(80, 217, 193)
+                        .Empties({{2, 3}, {3, 3}, {4, 3}, {5, 3}}),
+                    Case("FirstRunAtMultiplierTwo")
+                        .With(kRowThreeRun)
+                        .AtMultiplier(2)
+                        .Scores(20)
+                        .ChainBecomes(1)
+                        .ClearedBecomes(3)
+                        .PopUp(20, 193, 193)
+                        .Empties(kRowThreeCells),
+                    Case("SecondRunAtMultiplierTwo")
+                        .With(kRowThreeRun)
+                        .AtChain(1)
+                        .AtMultiplier(2)
+                        .Scores(80)
+                        .ChainBecomes(2)
+                        .ClearedBecomes(3)
+                        .PopUp(80, 193, 193)
+                        .Empties(kRowThreeCells)),
     CaseName<RunCase>);
 
 // A seed whose first column and row draws pick a cell the run has emptied.
