@@ -86,6 +86,7 @@ extern const char* const sampleFiles[kSampleSlots];
 
 class Shardfall : public IGame {
   public:
+    // The layout set, every slot empty (shardfall.cpp); see Ownership above.
     Shardfall();
     ~Shardfall() override;
 
