@@ -1,6 +1,7 @@
 // Loading the data folder's fonts, images and samples, and letting them go.
 // A loader that meets a missing or unreadable file releases its whole group.
 #include "game/Shardfall.h"
+#include "game/data_file.h"
 #include "game/data_paths.h"
 #include "game/file_checks.h"
 #include "text/typeface.h"
@@ -46,7 +47,7 @@ bool Shardfall::LoadFonts() {
     typeface_init();
     typeface_text_mode(-1);
     FormFontPath(path, dataPath, "fonts/designerblock.ttf");
-    textFont = load_typeface(path);
+    textFont = IsRegularFile(path) ? load_typeface(path) : nullptr;
     if (textFont == nullptr) {
         FreeFonts();
         return false;
