@@ -34,8 +34,8 @@ const char* const kMoreSwitches =
     "  M  swaps the bot made (0 without --autoplay)\n"
     "  T  the final scores of the ended games plus S\n"
     "\n"
-    "In the window: click to play; keys 1 to 9 or a click change an option; P pauses;\n"
-    "Esc pauses and asks before quitting.\n"
+    "In the window: click to play; an option's number key or a click on it changes it;\n"
+    "P pauses; Esc pauses and asks before quitting.\n"
     "Exit codes: 0 done, 1 data folder, 2 command line, 3 game library, 4 no window,\n"
     "5 screenshot not saved.\n";
 

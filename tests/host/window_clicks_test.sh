@@ -52,13 +52,19 @@ left_button=(132 264) # notices: Play on, New game
 quit_button=(302 264) # notices: Quit
 cell() { echo $((25 + 48 * $1 + 24)); }
 
-# launch ARGS...: starts the host and waits for its window.
+# launch ARGS...: starts the host and waits for its first picture: the window
+# opens black before the mouse is installed and the game loaded, and a click
+# then would be lost.
 launch() {
     "$host" --frames 100000 "$@" >"$tmp/out" 2>"$tmp/err" &
     game=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Shardfall') ||
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Shardfall') ||
         fail "no window appeared"
-    sleep 0.3
+    for _ in $(seq 150); do
+        [ "$(import -window "$window" -format %k info:)" -gt 1 ] && return 0
+        sleep 0.2
+    done
+    fail "the window stayed blank"
 }
 
 tap() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
@@ -72,14 +78,14 @@ drag() {
     xdotool mouseup 1
 }
 
-# settle: waits until the board looks the same three times running.
+# settle: waits until the board looks the same four times running.
 settle() {
     local before= now still=0
     for _ in $(seq 150); do
         now=$(import -window "$window" -crop 384x384+25+25 +repage rgb:- | md5sum)
         if [ "$now" = "$before" ]; then
             still=$((still + 1))
-            [ "$still" = 2 ] && return 0
+            [ "$still" = 3 ] && return 0
         else
             still=0
         fi
