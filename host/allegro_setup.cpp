@@ -1,36 +1,51 @@
 #include "host/allegro_setup.h"
 
+#include "host/mouse_input.h"
+
 #include <allegro.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
-bool SetUpAllegro(bool headless, bool withMouse, std::string& error) {
+namespace {
+
+const char* const kNoWindow =
+    "; --headless plays without one, e.g. --headless --autoplay --screenshot last.bmp";
+
+} // namespace
+
+bool StartAllegro(bool headless, std::string& error) {
     set_uformat(U_UTF8);
     if (headless) {
         if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
             error = "Allegro could not start";
             return false;
         }
-        set_color_depth(32);
-        return true;
-    }
-    if (allegro_init() != 0) {
-        error = "no display to open a window on; --headless plays without one";
+    } else if (allegro_init() != 0) {
+        error = std::string("no display to open a window on") + kNoWindow;
         return false;
     }
     set_color_depth(32);
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 640, 480, 0, 0) != 0) {
-        error = std::string("cannot open a 640x480 window (") + allegro_error +
-                "); --headless plays without one";
+    return true;
+}
+
+bool OpenWindow(const std::string& title, int width, int height, std::string& error) {
+    set_window_title(title.c_str());
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, width, height, 0, 0) != 0) {
+        error = "cannot open a " + std::to_string(width) + "x" + std::to_string(height) +
+                " window (" + allegro_error + ")" + kNoWindow;
         return false;
     }
+    return true;
+}
+
+bool InstallDevices(bool withMouse, std::string& error) {
     install_timer();
     if (install_keyboard() != 0) {
         error = "no keyboard";
         return false;
     }
-    if (withMouse && install_mouse() < 0) {
+    if (withMouse && !InstallMouse()) {
         error = "no mouse";
         return false;
     }

@@ -5,9 +5,17 @@
 
 #include <string>
 
-// Headless: no window, no sound and no input drivers. withMouse false leaves
-// the mouse variables to the caller. False with the reason in error when Allegro
-// or the window cannot be set up; sound only warns.
-bool SetUpAllegro(bool headless, bool withMouse, std::string& error);
+// Headless: no window, no sound and no input drivers. False with the reason in
+// error when Allegro cannot start.
+bool StartAllegro(bool headless, std::string& error);
+
+// False with the reason in error when the window cannot open. Bitmaps loaded
+// before it may not match the window's pixel format.
+bool OpenWindow(const std::string& title, int width, int height, std::string& error);
+
+// The timer, the keyboard, the mouse unless withMouse is false (the caller then
+// owns the mouse variables) and digital sound. False with the reason in error
+// when an input device is missing; sound only warns.
+bool InstallDevices(bool withMouse, std::string& error);
 
 #endif

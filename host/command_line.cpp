@@ -1,5 +1,9 @@
 #include "host/command_line.h"
 
+#include "host/game_options.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
@@ -7,17 +11,33 @@ namespace {
 
 constexpr long kHeadlessFrames = 3600;
 
-const char* const kUsage =
+const char* const kSwitches =
     "usage: shardfall-host [options]\n"
+    "  -h, --help           show this help\n"
     "  --plugin FILE        the game library to load (default: the one this build made)\n"
     "  --data DIR           the game's data folder (default: the build's data folder)\n"
-    "  --option KEY=VALUE   set a game option by choice name or number, e.g. sound=50%\n"
+    "  --option KEY=VALUE   set a game option by the name or the number (from 0) of a\n"
+    "                       choice, e.g. --option sound=50% or --option swipe=0\n";
+
+const char* const kMoreSwitches =
     "  --seed N             deal a repeatable game\n"
     "  --frames N           stop after N frames of play (headless default: 3600)\n"
     "  --headless           no window, no sound, no keyboard or mouse\n"
     "  --autoplay           a bot plays the game with the mouse, from what it sees\n"
-    "  --screenshot FILE    save the last frame (.bmp, .pcx or .tga)\n"
-    "In the window: 1-9 change an option, P pauses, Esc quits.\n";
+    "  --screenshot FILE    save the last picture shown (.bmp, .pcx or .tga)\n"
+    "\n"
+    "Headless, or with --frames, the host ends by printing one summary line:\n"
+    "  frames=F score=S ended=yes|no games=G moves=M total=T\n"
+    "  F  frames of play (the game's logic steps) that ran\n"
+    "  S  the score of the game on show at the end; ended says whether it is over\n"
+    "  G  games that ended; with --autoplay the bot starts a new one after each\n"
+    "  M  swaps the bot made (0 without --autoplay)\n"
+    "  T  the final scores of the ended games plus S\n"
+    "\n"
+    "In the window: click to play; an option's number key or a click on it changes it;\n"
+    "P pauses; Esc pauses and asks before quitting.\n"
+    "Exit codes: 0 done, 1 data folder, 2 command line, 3 game library, 4 no window,\n"
+    "5 screenshot not saved.\n";
 
 bool ParseNumber(const char* text, long& number) {
     char* end = nullptr;
@@ -26,15 +46,54 @@ bool ParseNumber(const char* text, long& number) {
     return errno == 0 && end != text && *end == '\0' && number >= 0;
 }
 
+// The formats Allegro's save_bitmap writes.
+bool SavableImage(const std::string& file) {
+    const size_t dot = file.find_last_of('.');
+    if (dot == std::string::npos || file.find_first_of("/\\", dot) != std::string::npos) {
+        return false;
+    }
+    std::string extension = file.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == "bmp" || extension == "pcx" || extension == "tga";
+}
+
+std::string OptionList(const GameOptions& options) {
+    if (options.Count() == 0) {
+        return "                       (this game has no options)\n";
+    }
+    size_t keyWidth = 0;
+    for (int i = 0; i < options.Count(); ++i) {
+        keyWidth = std::max(keyWidth, std::string(options.Key(i)).size());
+    }
+    std::string text;
+    for (int i = 0; i < options.Count(); ++i) {
+        const std::string key = options.Key(i);
+        text += "                       " + key + std::string(keyWidth + 2 - key.size(), ' ') +
+                options.Label(i) + ": ";
+        const std::vector<std::string>& choices = options.Choices(i);
+        for (size_t c = 0; c < choices.size(); ++c) {
+            text += (c == 0 ? "" : " | ") + choices[c];
+        }
+        text += " (now " + options.Chosen(i) + ")\n";
+    }
+    return text;
+}
+
 } // namespace
 
-const char* Usage() {
-    return kUsage;
+std::string Usage(const GameOptions* options) {
+    std::string text = kSwitches;
+    text += options != nullptr ? OptionList(*options)
+                               : "                       (the game's options are listed when it "
+                                 "loads)\n";
+    return text + kMoreSwitches;
 }
 
 bool ParseCommandLine(int argc, char** argv, HostConfig& config, std::string& error) {
     config.pluginFile = SHARDFALL_PLUGIN_FILE;
     config.dataDir = SHARDFALL_DATA_DIR;
+    const std::string seeHelp = "\n(shardfall-host --help lists the options)\n";
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         if (flag == "--headless") {
@@ -45,18 +104,18 @@ bool ParseCommandLine(int argc, char** argv, HostConfig& config, std::string& er
             config.autoplay = true;
             continue;
         }
-        if (flag == "--help") {
+        if (flag == "--help" || flag == "-h") {
             config.help = true;
             continue;
         }
         const bool takesValue = flag == "--plugin" || flag == "--data" || flag == "--option" ||
                                 flag == "--seed" || flag == "--frames" || flag == "--screenshot";
         if (!takesValue) {
-            error = "unknown argument '" + flag + "'\n" + kUsage;
+            error = "unknown argument '" + flag + "'" + seeHelp;
             return false;
         }
         if (i + 1 >= argc) {
-            error = flag + " needs a value\n" + kUsage;
+            error = flag + " needs a value" + seeHelp;
             return false;
         }
         const char* value = argv[++i];
@@ -68,6 +127,11 @@ bool ParseCommandLine(int argc, char** argv, HostConfig& config, std::string& er
         } else if (flag == "--option") {
             config.options.push_back(value);
         } else if (flag == "--screenshot") {
+            if (!SavableImage(value)) {
+                error = "--screenshot needs a file ending in .bmp, .pcx or .tga, not '" +
+                        std::string(value) + "'\n";
+                return false;
+            }
             config.screenshot = value;
         } else if (!ParseNumber(value, number)) {
             error = flag + " needs a whole number, not '" + value + "'\n";

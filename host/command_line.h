@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class GameOptions;
+
 struct HostConfig {
     std::string pluginFile;
     std::string dataDir;
@@ -19,8 +21,11 @@ struct HostConfig {
 };
 
 // Fills config from argv; on a bad or incomplete command line writes the reason
-// to error and returns false.
+// to error and returns false. Options are checked against the game later, once
+// its table is known.
 bool ParseCommandLine(int argc, char** argv, HostConfig& config, std::string& error);
-const char* Usage();
+// The help text; options may be null when the game could not be loaded, and
+// then its option keys are not listed.
+std::string Usage(const GameOptions* options);
 
 #endif

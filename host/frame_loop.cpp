@@ -6,12 +6,11 @@
 #include "host/game_session.h"
 #include "host/screens.h"
 
+#include <algorithm>
 #include <allegro.h>
 #include <memory>
 
 namespace {
-
-constexpr int kStripFrames = 180; // how long a changed option stays on show
 
 enum class Page { Start, Playing, Paused, Over };
 
@@ -27,14 +26,16 @@ void OnSwitchOut() {
 
 class FrameLoop {
   public:
-    FrameLoop(const HostConfig& config, GameSession& session, GameOptions& options, Autoplayer* bot)
+    FrameLoop(const HostConfig& config, GameSession& session, GameOptions& options, Autoplayer* bot,
+              Screens* screens, BITMAP* icon)
         : config(config), session(session), game(session.Game()), options(options), bot(bot),
-          frame(create_bitmap(640, 480)) {
+          screens(screens), icon(icon), frame(create_bitmap(kFrameWidth, kFrameHeight)),
+          view(screens != nullptr ? create_bitmap(kFrameWidth, kWindowHeight) : nullptr) {
         clear_bitmap(frame);
     }
     ~FrameLoop() {
-        if (icon != nullptr) {
-            destroy_bitmap(icon);
+        if (view != nullptr) {
+            destroy_bitmap(view);
         }
         destroy_bitmap(frame);
     }
@@ -44,9 +45,13 @@ class FrameLoop {
     PlaySummary Run();
 
   private:
-    void OpenWindow();
     void ReadKeys();
     void PlayFrame();
+    Targets Compose();
+    void Click(const Targets& targets);
+    void Act(const Target& target);
+    void Pause(bool askToQuit);
+    void PlayOn();
     void NewGame();
     void SaveScreenshot();
 
@@ -55,18 +60,25 @@ class FrameLoop {
     IGame& game;
     GameOptions& options;
     Autoplayer* bot;
-    BITMAP* frame;
-    BITMAP* icon = nullptr;
+    Screens* screens;
+    BITMAP* icon;
+    BITMAP* frame; // the game's own picture, which the host never draws on
+    BITMAP* view;  // the window's picture
     Page page = Page::Start;
-    int stripFrames = 0;
     bool quit = false;
+    bool quitAsked = false; // paused by Esc: the notice asks
+    bool buttonWasDown = false;
+    bool pressedOnTarget = false;
+    Target pressed{};
     PlaySummary summary;
 };
 
 PlaySummary FrameLoop::Run() {
     std::unique_ptr<FrameClock> clock;
     if (!config.headless) {
-        OpenWindow();
+        set_close_button_callback(OnClose);
+        set_display_switch_mode(SWITCH_BACKGROUND);
+        set_display_switch_callback(SWITCH_OUT, OnSwitchOut);
         clock = std::make_unique<FrameClock>();
     }
     if (config.headless || bot != nullptr) {
@@ -78,12 +90,17 @@ PlaySummary FrameLoop::Run() {
             ReadKeys();
         }
         if (page == Page::Start) {
-            DrawStartScreen(frame, game, icon, options);
+            // The game polls the mouse in its Logic; until it plays, the host does.
+            poll_mouse();
         } else {
             PlayFrame();
         }
         if (!config.headless) {
-            blit(frame, screen, 0, 0, 0, 0, 640, 480);
+            const Targets targets = Compose();
+            if (bot == nullptr) {
+                Click(targets);
+            }
+            blit(view, screen, 0, 0, 0, 0, kFrameWidth, kWindowHeight);
         }
     }
     summary.allScores += game.GetScore();
@@ -91,42 +108,32 @@ PlaySummary FrameLoop::Run() {
     return summary;
 }
 
-void FrameLoop::OpenWindow() {
-    set_window_title((std::string(game.GetName()) + " " + game.GetVersion()).c_str());
-    set_close_button_callback(OnClose);
-    set_display_switch_mode(SWITCH_BACKGROUND);
-    set_display_switch_callback(SWITCH_OUT, OnSwitchOut);
-    icon = load_bitmap(session.DataFile(game.GetIconFile()).c_str(), nullptr);
-}
-
 void FrameLoop::ReadKeys() {
     quit = quit || closeRequested != 0;
     if (focusLost != 0) {
         focusLost = 0;
         if (page == Page::Playing) {
-            game.Pause();
-            page = Page::Paused;
+            Pause(false);
         }
-    }
-    if (page == Page::Start && (mouse_b & 1) != 0) {
-        page = Page::Playing;
     }
     while (keypressed()) {
         const int scancode = readkey() >> 8;
-        if (scancode == KEY_ESC) {
-            quit = true;
-        } else if (scancode >= KEY_1 && scancode <= KEY_9 && scancode - KEY_1 < options.Count()) {
+        const bool enter = scancode == KEY_ENTER || scancode == KEY_ENTER_PAD;
+        if (scancode >= KEY_1 && scancode <= KEY_9 && scancode - KEY_1 < options.Count()) {
             options.Cycle(scancode - KEY_1);
-            stripFrames = kStripFrames;
-        } else if (page == Page::Start && (scancode == KEY_ENTER || scancode == KEY_SPACE)) {
+        } else if (scancode == KEY_ESC) {
+            if (page == Page::Playing) {
+                Pause(true);
+            } else {
+                quit = true;
+            }
+        } else if (page == Page::Start && (enter || scancode == KEY_SPACE)) {
             page = Page::Playing;
         } else if (page == Page::Playing && scancode == KEY_P) {
-            game.Pause();
-            page = Page::Paused;
-        } else if (page == Page::Paused && scancode == KEY_P) {
-            game.Resume();
-            page = Page::Playing;
-        } else if (page == Page::Over && (scancode == KEY_ENTER || scancode == KEY_N)) {
+            Pause(false);
+        } else if (page == Page::Paused && (scancode == KEY_P || enter || scancode == KEY_SPACE)) {
+            PlayOn();
+        } else if (page == Page::Over && (enter || scancode == KEY_N)) {
             NewGame();
         }
     }
@@ -145,19 +152,91 @@ void FrameLoop::PlayFrame() {
         // The bot plays on; a person chooses.
         if (bot != nullptr) {
             NewGame();
-            return;
         }
     }
-    if (page == Page::Paused) {
-        DrawNotice(frame, {"Paused", "Press P to play on, Esc to quit."});
+}
+
+Targets FrameLoop::Compose() {
+    const int x = mouse_x, y = mouse_y;
+    if (page == Page::Start) {
+        return screens->DrawStart(view, game, icon, options, x, y);
+    }
+    blit(frame, view, 0, 0, 0, 0, kFrameWidth, kFrameHeight);
+    Targets targets;
+    const char* keys = "P pause    Esc quit";
+    if (page == Page::Paused && quitAsked) {
+        targets = screens->DrawNotice(view, "Quit the game?", {"Esc quits; a click or P plays on."},
+                                      {{"Play on", Action::PlayOn}, {"Quit", Action::Quit}}, x, y);
+        keys = "P play on    Esc quit";
+    } else if (page == Page::Paused) {
+        targets = screens->DrawNotice(view, "Paused", {"Click or press P to play on."},
+                                      {{"Play on", Action::PlayOn}, {"Quit", Action::Quit}}, x, y);
+        keys = "P play on    Esc quit";
     } else if (page == Page::Over) {
-        DrawNotice(frame, {"Game over", "Final score: " + std::to_string(game.GetScore()),
-                           "Enter: new game    Esc: quit"});
+        targets = screens->DrawNotice(
+            view, "Game over", {"Final score: " + std::to_string(game.GetScore())},
+            {{"New game", Action::NewGame}, {"Quit", Action::Quit}}, x, y);
+        keys = "Enter new game    Esc quit";
     }
-    if (page != Page::Playing || stripFrames > 0) {
-        DrawOptionStrip(frame, options);
-        stripFrames = stripFrames > 0 ? stripFrames - 1 : 0;
+    const Targets strip = screens->DrawStrip(view, options, keys, x, y);
+    targets.insert(targets.end(), strip.begin(), strip.end());
+    if (page == Page::Paused) {
+        targets.push_back({{0, 0, kFrameWidth, kFrameHeight}, Action::PlayOn, 0});
     }
+    return targets;
+}
+
+// A click acts when the button comes up over the place it went down on, so the
+// game, which reads the button again once it plays on, never sees it held.
+void FrameLoop::Click(const Targets& targets) {
+    const bool down = mouse_b != 0;
+    const auto under = std::find_if(targets.begin(), targets.end(), [](const Target& target) {
+        return target.box.Contains(mouse_x, mouse_y);
+    });
+    if (down && !buttonWasDown) {
+        pressedOnTarget = under != targets.end();
+        if (pressedOnTarget) {
+            pressed = *under;
+        }
+    } else if (!down && buttonWasDown && pressedOnTarget) {
+        pressedOnTarget = false;
+        if (under != targets.end() && under->action == pressed.action &&
+            under->option == pressed.option) {
+            Act(*under);
+        }
+    }
+    buttonWasDown = down;
+}
+
+void FrameLoop::Act(const Target& target) {
+    switch (target.action) {
+    case Action::Play:
+        page = Page::Playing;
+        break;
+    case Action::PlayOn:
+        PlayOn();
+        break;
+    case Action::NewGame:
+        NewGame();
+        break;
+    case Action::Quit:
+        quit = true;
+        break;
+    case Action::ChangeOption:
+        options.Cycle(target.option);
+        break;
+    }
+}
+
+void FrameLoop::Pause(bool askToQuit) {
+    quitAsked = askToQuit;
+    game.Pause();
+    page = Page::Paused;
+}
+
+void FrameLoop::PlayOn() {
+    game.Resume();
+    page = Page::Playing;
 }
 
 void FrameLoop::NewGame() {
@@ -179,13 +258,14 @@ void FrameLoop::SaveScreenshot() {
     }
     PALETTE palette;
     get_palette(palette);
-    summary.screenshotFailed = save_bitmap(config.screenshot.c_str(), frame, palette) != 0;
+    BITMAP* picture = view != nullptr ? view : frame;
+    summary.screenshotFailed = save_bitmap(config.screenshot.c_str(), picture, palette) != 0;
 }
 
 } // namespace
 
 PlaySummary RunFrames(const HostConfig& config, GameSession& session, GameOptions& options,
-                      Autoplayer* bot) {
-    FrameLoop loop(config, session, options, bot);
+                      Autoplayer* bot, Screens* screens, BITMAP* icon) {
+    FrameLoop loop(config, session, options, bot, screens, icon);
     return loop.Run();
 }

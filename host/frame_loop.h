@@ -1,13 +1,15 @@
 // The host's frame loop: one Logic and one Draw per frame, the host's own
-// screens around them, and the keys a player presses.
+// screens around them, and the keys and clicks of a player.
 #ifndef SHARDFALL_HOST_FRAME_LOOP_H
 #define SHARDFALL_HOST_FRAME_LOOP_H
 
 #include "host/command_line.h"
 
+struct BITMAP;
 class Autoplayer;
 class GameOptions;
 class GameSession;
+class Screens;
 
 struct PlaySummary {
     long frames = 0;    // Logic calls
@@ -18,9 +20,10 @@ struct PlaySummary {
     bool screenshotFailed = false;
 };
 
-// bot may be null: a person plays. Runs until Esc, the window's close button
-// or config.frames frames of play.
+// bot may be null: a person plays. screens is null headless; icon may be null.
+// Runs until the player quits, the window's close button or config.frames
+// frames of play.
 PlaySummary RunFrames(const HostConfig& config, GameSession& session, GameOptions& options,
-                      Autoplayer* bot);
+                      Autoplayer* bot, Screens* screens, BITMAP* icon);
 
 #endif

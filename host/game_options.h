@@ -13,7 +13,9 @@ class GameOptions {
     explicit GameOptions(GameOption* table);
 
     int Count() const { return static_cast<int>(entries.size()); }
+    const char* Key(int index) const { return entries[index].option->key; }
     const char* Label(int index) const { return entries[index].option->label; }
+    const std::vector<std::string>& Choices(int index) const { return entries[index].choices; }
     // The name of the chosen choice, or its number when it names none.
     std::string Chosen(int index) const;
     // Moves the option on to its next choice, from the last back to the first.

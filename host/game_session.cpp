@@ -1,6 +1,8 @@
 #include "host/game_session.h"
 
-#include <allegro.h>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -14,17 +16,40 @@ const char* const kDataFiles[] = {
     "sfx/they_line_up.wav",     "fonts/depthcharge.pcx", "fonts/designerblock.ttf",
 };
 
+// Empty for a file the game can read, else what stops it.
+const char* Fault(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) {
+        return "missing";
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return "not a file";
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return "unreadable";
+    }
+    const bool empty = std::fgetc(file) == EOF;
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return failed ? "unreadable" : empty ? "empty" : "";
+}
+
 } // namespace
 
 GameSession::GameSession(IGame* game, std::string dataDir)
     : game(game), dataDir(std::move(dataDir)) {}
 
 GameSession::~GameSession() {
-    game->Shutdown();
+    if (started) {
+        game->Shutdown();
+    }
     delete game;
 }
 
 bool GameSession::Start() {
+    started = true;
     // The game wants the path of a file inside its folder; its icon is one.
     game->SetDataPath(DataFile(game->GetIconFile()).c_str());
     return game->Init();
@@ -42,11 +67,13 @@ std::string GameSession::DataFile(const char* name) const {
     return dataDir + "/" + name;
 }
 
-std::string GameSession::DescribeDataFolder() const {
-    std::string text = "The data folder " + dataDir + " must hold these files:\n";
+DataFolderCheck GameSession::CheckDataFolder() const {
+    DataFolderCheck check;
+    check.listing = "The data folder " + dataDir + " must hold these files:\n";
     for (const char* name : kDataFiles) {
-        const bool present = exists(DataFile(name).c_str()) != 0;
-        text += std::string(present ? "  " : "  missing: ") + name + "\n";
+        const std::string fault = Fault(DataFile(name));
+        check.problems += fault.empty() ? 0 : 1;
+        check.listing += "  " + (fault.empty() ? "" : fault + ": ") + name + "\n";
     }
-    return text;
+    return check;
 }

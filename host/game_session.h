@@ -7,8 +7,15 @@
 
 #include <string>
 
+// The files of the data folder, each marked when it would stop the game.
+struct DataFolderCheck {
+    int problems = 0; // files missing, not regular files, empty or unreadable
+    std::string listing;
+};
+
 class GameSession {
   public:
+    // The game object may be made before Allegro starts; Start needs Allegro.
     GameSession(IGame* game, std::string dataDir);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -21,15 +28,15 @@ class GameSession {
     bool Restart();
 
     IGame& Game() { return *game; }
-    const std::string& DataDir() const { return dataDir; }
     // The data folder joined with name.
     std::string DataFile(const char* name) const;
-    // What the data folder must hold, with the files that are not there marked.
-    std::string DescribeDataFolder() const;
+    // Looks at every file the game will load, without Allegro.
+    DataFolderCheck CheckDataFolder() const;
 
   private:
     IGame* game;
     std::string dataDir;
+    bool started = false;
 };
 
 #endif

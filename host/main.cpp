@@ -7,11 +7,14 @@
 #include "host/game_options.h"
 #include "host/game_session.h"
 #include "host/plugin_library.h"
+#include "host/screens.h"
+#include "host/window_identity.h"
 
 #include <allegro.h>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 namespace {
 
@@ -29,34 +32,83 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
+// The usage with the game's options when its library loads, without them
+// when it does not: help needs no game to be there.
+int Help(const HostConfig& config) {
+    std::string error;
+    const GetPluginFunction getPlugin = OpenPlugin(config.pluginFile, error);
+    if (getPlugin == nullptr) {
+        std::fputs(Usage(nullptr).c_str(), stdout);
+        return kOk;
+    }
+    GameSession session(getPlugin(), config.dataDir);
+    const GameOptions options(session.Game().GetOptions());
+    std::fputs(Usage(&options).c_str(), stdout);
+    return kOk;
+}
+
+struct BitmapDeleter {
+    void operator()(BITMAP* bitmap) const { destroy_bitmap(bitmap); }
+};
+
+// Everything the command line asks for is checked before Allegro starts, so a
+// mistake costs no window and comes before any noise of Allegro's drivers.
 int Play(const HostConfig& config, GetPluginFunction getPlugin) {
     GameSession session(getPlugin(), config.dataDir);
-    GameOptions options(session.Game().GetOptions());
+    IGame& game = session.Game();
+    GameOptions options(game.GetOptions());
     std::string error;
     for (const std::string& assignment : config.options) {
         if (!options.Set(assignment, error)) {
             return Fail(kUsage, error);
         }
     }
+    const DataFolderCheck check = session.CheckDataFolder();
+    if (check.problems > 0) {
+        return Fail(kDataMissing, "the game cannot start: " + std::to_string(check.problems) +
+                                      " of its data files cannot be read.\n" + check.listing);
+    }
+    if (!StartAllegro(config.headless, error)) {
+        return Fail(kNoAllegro, error);
+    }
     Autoplayer bot;
     if (config.autoplay && !bot.Load(config.dataDir, error)) {
         return Fail(kDataMissing, error);
     }
+    Screens screens;
+    std::unique_ptr<BITMAP, BitmapDeleter> icon;
+    if (!config.headless) {
+        if (!screens.Load(SHARDFALL_HOST_FONT_DIR, error)) {
+            return Fail(kNoAllegro, error);
+        }
+        const std::string title = std::string(game.GetName()) + " " + game.GetVersion();
+        if (!OpenWindow(title, kFrameWidth, kWindowHeight, error)) {
+            return Fail(kNoAllegro, error);
+        }
+        icon.reset(load_bitmap(session.DataFile(game.GetIconFile()).c_str(), nullptr));
+        SetWindowIdentity(game.GetName(), icon.get());
+        // The bot owns the mouse variables; a mouse driver would overwrite them.
+        if (!InstallDevices(!config.autoplay, error)) {
+            return Fail(kNoAllegro, error);
+        }
+    }
     std::srand(config.seeded ? config.seed : static_cast<unsigned>(std::time(nullptr)));
     if (!session.Start()) {
-        return Fail(kDataMissing,
-                    "the game could not load its data.\n" + session.DescribeDataFolder());
+        return Fail(kDataMissing, "the game could not load its data, though every file is "
+                                  "there: one of them is damaged.\n" +
+                                      session.CheckDataFolder().listing);
     }
     const PlaySummary summary =
-        RunFrames(config, session, options, config.autoplay ? &bot : nullptr);
+        RunFrames(config, session, options, config.autoplay ? &bot : nullptr,
+                  config.headless ? nullptr : &screens, icon.get());
     if (summary.dataFailed) {
         return Fail(kDataMissing,
-                    "the new game could not load its data.\n" + session.DescribeDataFolder());
+                    "the new game could not load its data.\n" + session.CheckDataFolder().listing);
     }
     if (config.headless || config.frames >= 0) {
         std::printf("frames=%ld score=%d ended=%s games=%ld moves=%ld total=%ld\n", summary.frames,
-                    session.Game().GetScore(), summary.ended ? "yes" : "no", summary.games,
-                    bot.Moves(), summary.allScores);
+                    game.GetScore(), summary.ended ? "yes" : "no", summary.games, bot.Moves(),
+                    summary.allScores);
     }
     if (summary.screenshotFailed) {
         return Fail(kNoScreenshot, "cannot save the screenshot " + config.screenshot);
@@ -70,20 +122,15 @@ int main(int argc, char** argv) {
     HostConfig config;
     std::string error;
     if (!ParseCommandLine(argc, argv, config, error)) {
-        std::fputs(error.c_str(), stderr);
+        std::fprintf(stderr, "shardfall-host: %s", error.c_str());
         return kUsage;
     }
     if (config.help) {
-        std::fputs(Usage(), stdout);
-        return kOk;
+        return Help(config);
     }
     const GetPluginFunction getPlugin = OpenPlugin(config.pluginFile, error);
     if (getPlugin == nullptr) {
         return Fail(kNoPlugin, "cannot load the game " + config.pluginFile + ": " + error);
-    }
-    // The bot owns the mouse variables; a mouse driver would overwrite them.
-    if (!SetUpAllegro(config.headless, !config.autoplay, error)) {
-        return Fail(kNoAllegro, error);
     }
     return Play(config, getPlugin);
 }

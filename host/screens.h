@@ -1,5 +1,6 @@
-// What the host itself draws: the start screen, the options strip and the
-// notices over a paused or finished game.
+// What the host itself draws into its window: the start screen, the strip of
+// options below the game's picture, and the notices over a paused or finished
+// game. Each drawing returns the places a click acts on.
 #ifndef SHARDFALL_HOST_SCREENS_H
 #define SHARDFALL_HOST_SCREENS_H
 
@@ -9,13 +10,65 @@
 #include <vector>
 
 struct BITMAP;
+struct TYPEFACE;
 class IGame;
 
-// icon may be null.
-void DrawStartScreen(BITMAP* target, IGame& game, BITMAP* icon, const GameOptions& options);
-// One line along the bottom edge: each option with the key that changes it.
-void DrawOptionStrip(BITMAP* target, const GameOptions& options);
-// A box over the middle of the board.
-void DrawNotice(BITMAP* target, const std::vector<std::string>& lines);
+// The game draws into the top 640x480; the strip below is the host's.
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 480;
+constexpr int kStripHeight = 32;
+constexpr int kWindowHeight = kFrameHeight + kStripHeight;
+
+struct Box {
+    int x, y, w, h;
+    bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+};
+
+enum class Action { Play, PlayOn, NewGame, Quit, ChangeOption };
+
+struct Target {
+    Box box;
+    Action action;
+    int option; // for ChangeOption
+};
+// The first target that holds the pointer is the one clicked.
+using Targets = std::vector<Target>;
+
+struct NoticeButton {
+    std::string label;
+    Action action;
+};
+
+class Screens {
+  public:
+    Screens() = default;
+    ~Screens();
+    Screens(const Screens&) = delete;
+    Screens& operator=(const Screens&) = delete;
+
+    // Loads the host's fonts from fontDir; false with the reason in error.
+    bool Load(const std::string& fontDir, std::string& error);
+
+    // The whole window. icon may be null. The pointer lights what it is over.
+    Targets DrawStart(BITMAP* view, IGame& game, BITMAP* icon, const GameOptions& options,
+                      int pointerX, int pointerY);
+    // The strip below the game: each option with its key, then the keys hint.
+    Targets DrawStrip(BITMAP* view, const GameOptions& options, const std::string& keys,
+                      int pointerX, int pointerY);
+    // A box over the middle of the board: a first line in large letters, more
+    // lines, and buttons in a row.
+    Targets DrawNotice(BITMAP* view, const std::string& first,
+                       const std::vector<std::string>& lines,
+                       const std::vector<NoticeButton>& buttons, int pointerX, int pointerY);
+
+  private:
+    void DrawButton(BITMAP* view, const Box& box, const std::string& label, bool lit);
+
+    TYPEFACE* title = nullptr;
+    TYPEFACE* caption = nullptr; // a notice's first line
+    TYPEFACE* heading = nullptr; // bold, for buttons and headings
+    TYPEFACE* body = nullptr;
+    TYPEFACE* small = nullptr;
+};
 
 #endif

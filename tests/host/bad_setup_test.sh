@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# The host refuses a data folder that lacks a file, naming it, and refuses bad
-# command lines, each with its own exit code and a message that says why.
+# The host refuses a data folder that lacks a file or holds one it cannot read,
+# naming each, and refuses bad command lines, each with its own exit code and a
+# message that says why. Every one of these is found before Allegro starts: the
+# runs have no display, so a host that tried to open its window would fail
+# with another code, and its message would not come first.
 set -euo pipefail
 host=$1
 data=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+unset DISPLAY
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-# expect CODE TEXT ARGS...: the host exits with CODE and says TEXT on stderr.
+# expect CODE TEXT ARGS...: the host exits with CODE and its first words on
+# stderr are its own, saying TEXT.
 expect() {
     local code=$1 text=$2
     shift 2
@@ -20,24 +25,58 @@ expect() {
     "$host" "$@" >"$tmp/out" 2>"$tmp/err" || rc=$?
     [ "$rc" = "$code" ] || fail "'$*' exited $rc, not $code: $(cat "$tmp/err")"
     grep -qF -- "$text" "$tmp/err" || fail "'$*' did not say '$text': $(cat "$tmp/err")"
+    head -n 1 "$tmp/err" | grep -q '^shardfall-host: ' || fail "'$*' did not speak first: $(cat "$tmp/err")"
+}
+
+# fresh_data: a copy of the data folder to damage.
+fresh_data() {
+    rm -rf "$tmp/data"
+    cp -r "$data" "$tmp/data"
 }
 
 # One file from each group the game loads: fonts, images, samples. jewel_drop.wav
 # is never played, yet the game needs it all the same.
 for missing in fonts/designerblock.ttf gfx/jewel7.tga sfx/jewel_drop.wav; do
-    rm -rf "$tmp/data"
-    cp -r "$data" "$tmp/data"
+    fresh_data
     rm "$tmp/data/$missing"
-    expect 1 "missing: $missing" --headless --frames 10 --data "$tmp/data"
-    [ "$(grep -c 'missing:' "$tmp/err")" = 1 ] || fail "more than $missing reported missing"
+    expect 1 "missing: $missing" --frames 10 --data "$tmp/data"
+    [ "$(grep -c ': ' "$tmp/err")" = 2 ] || fail "more than $missing was flagged"
     grep -qF "  gfx/gameboard_marble.bmp" "$tmp/err" || fail "the list of files is incomplete"
 done
 
+# Present but useless: each flagged for what is wrong with it, beside a missing one.
+fresh_data
+: >"$tmp/data/fonts/designerblock.ttf"
+rm "$tmp/data/gfx/jewel1.tga"
+mkdir "$tmp/data/gfx/jewel1.tga"
+rm "$tmp/data/sfx/button_click.wav"
+expect 1 "empty: fonts/designerblock.ttf" --frames 10 --data "$tmp/data"
+grep -qF "not a file: gfx/jewel1.tga" "$tmp/err" || fail "a folder in a file's place was not flagged"
+grep -qF "missing: sfx/button_click.wav" "$tmp/err" || fail "the missing file was not flagged"
+grep -qF "3 of its data files" "$tmp/err" || fail "the count of bad files is wrong: $(cat "$tmp/err")"
+if [ "$(id -u)" != 0 ]; then
+    fresh_data
+    chmod 000 "$tmp/data/sfx/jewel_drop.wav"
+    expect 1 "unreadable: sfx/jewel_drop.wav" --frames 10 --data "$tmp/data"
+fi
+
 expect 2 "unknown argument '--fast'" --headless --fast
 expect 2 "--frames needs a whole number" --headless --frames many
-expect 2 "has no option 'speed'; its options are: shadows, swipe, sound" --headless --option speed=2
-expect 2 "has no choice '30%'; choose one of: off, 25%, 50%, 75%, 100%" --headless --option sound=30%
+expect 2 "has no option 'speed'; its options are: shadows, swipe, sound" --option speed=2
+expect 2 "has no choice '30%'; choose one of: off, 25%, 50%, 75%, 100%" --option sound=30%
+expect 2 "--screenshot needs a file ending in .bmp, .pcx or .tga, not '$tmp/last.png'" \
+    --headless --screenshot "$tmp/last.png"
 expect 3 "cannot load the game $tmp/none.so" --headless --plugin "$tmp/none.so"
+
+# Help, short or long, needs no display and lists every option with its choices.
+for flag in -h --help; do
+    "$host" "$flag" >"$tmp/out" 2>"$tmp/err" || fail "$flag failed: $(cat "$tmp/err")"
+    for line in "--option KEY=VALUE" "shadows  Draw shadows: no | yes (now yes)" \
+        "swipe    Mouse control: click only | click&swipe" \
+        "sound    Sound effects: off | 25% | 50% | 75% | 100%" "frames=F score=S ended=yes|no"; do
+        grep -qF -- "$line" "$tmp/out" || fail "$flag does not show '$line': $(cat "$tmp/out")"
+    done
+done
 
 # A choice by name or by number is accepted.
 "$host" --headless --frames 10 --option "swipe=click only" --option sound=0 >/dev/null ||

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# The host in a real X window on a virtual display: a click starts the game,
-# clicks on two neighbouring gems swap them into a run, Esc quits. Screenshots
-# of the start screen and of the board after the swap are left in OUT.
+# The host in a real X window on a virtual display, played with real X events.
+# Clicks are tapped, press and release sent at once as a touchpad's tap sends
+# them, unless a case drags. Shown here: the window's class and icon; taps
+# start the game and select and swap two gems into a run that scores; a drag
+# swipes with swipe on and only selects with it off; the pause and game-over
+# notices answer a tap; Esc asks before quitting; the close button ends the
+# host. Screenshots of the start, pause, swap and game-over screens are left
+# in OUT.
 set -euo pipefail
 host=$1
+data=$2
 out=$3
+close_request=$4
 tmp=$(mktemp -d)
 xvfb=
 game=
@@ -36,45 +43,178 @@ export DISPLAY=:$(cat "$tmp/display")
 export HOME=$tmp
 printf '[sound]\ndigi_card = 0\n' >"$HOME/.allegrorc"
 
-# Seed 42 deals a board where swapping cells (3, 1) and (3, 2) lines up three.
-"$host" --seed 42 --frames 3000 --screenshot "$tmp/last.bmp" >"$tmp/out" 2>"$tmp/err" &
-game=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Shardfall') ||
-    fail "no window appeared"
-sleep 0.5
-
-# Real pointer events, with the button held long enough for a frame to see it.
-click() {
-    xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.1
-    xdotool mousedown 1
-    sleep 0.25
-    xdotool mouseup 1
-    sleep 0.25
-}
+# Seed 42 deals a board where swapping cells (3, 1) and (3, 2) lines up three;
+# seed 2928 deals one without a move, so that game is over at once.
+# Where the host puts what these cases click, in its 640x512 window:
+play=(320 446)        # start screen: Play
+swipe_option=(320 334) # start screen: the second option, swipe
+left_button=(132 264) # notices: Play on, New game
+quit_button=(302 264) # notices: Quit
 cell() { echo $((25 + 48 * $1 + 24)); }
 
-import -window "$window" "$out/window_start.png"
-click 320 240
-sleep 4 # the opening drop, with room for a busy machine
-click "$(cell 3)" "$(cell 1)"
-click "$(cell 3)" "$(cell 2)"
-sleep 0.6
-import -window "$window" "$out/window_swap.png"
-xdotool key Escape
-rc=0
-wait "$game" || rc=$?
-game=
-[ "$rc" = 0 ] || fail "the host exited with $rc"
+# launch ARGS...: starts the host and waits for its first picture: the window
+# opens black before the mouse is installed and the game loaded, and a click
+# then would be lost.
+launch() {
+    "$host" --frames 100000 "$@" >"$tmp/out" 2>"$tmp/err" &
+    game=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Shardfall') ||
+        fail "no window appeared"
+    for _ in $(seq 150); do
+        [ "$(import -window "$window" -format %k info:)" -gt 1 ] && return 0
+        sleep 0.2
+    done
+    fail "the window stayed blank"
+}
 
-summary=$(cat "$tmp/out")
-echo "$summary"
-score=$(sed -n 's/.*\bscore=\([0-9]*\).*/\1/p' <<<"$summary")
-frames=$(sed -n 's/.*\bframes=\([0-9]*\).*/\1/p' <<<"$summary")
-[ -n "$score" ] && [ "$score" -gt 0 ] || fail "the clicked swap scored nothing"
-[ "$frames" -lt 3000 ] || fail "Esc did not quit"
+tap() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# drag X1 Y1 X2 Y2: press, move with the button held, release.
+drag() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+    sleep 0.15
+    xdotool mousemove --window "$window" "$3" "$4"
+    sleep 0.15
+    xdotool mouseup 1
+}
+
+# settle: waits until the board looks the same four times running.
+settle() {
+    local before= now still=0
+    for _ in $(seq 150); do
+        now=$(import -window "$window" -crop 384x384+25+25 +repage rgb:- | md5sum)
+        if [ "$now" = "$before" ]; then
+            still=$((still + 1))
+            [ "$still" = 3 ] && return 0
+        else
+            still=0
+        fi
+        before=$now
+        sleep 0.2
+    done
+    fail "the board never came to rest"
+}
+
+# finish WHAT: waits for the host to end cleanly and says how long it took
+# since the start mark.
+finish() {
+    for _ in $(seq 200); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.05
+    done
+    local ended rc=0
+    ended=$(date +%s%N)
+    wait "$game" || rc=$?
+    game=
+    [ "$rc" = 0 ] || fail "the host exited with $rc after $1"
+    echo "ended $(((ended - mark) / 1000000)) ms after $1"
+}
+
+# ask_quit [SHOT]: Esc pauses and asks; a tap on Quit ends the host.
+ask_quit() {
+    xdotool key Escape
+    sleep 0.5
+    kill -0 "$game" 2>/dev/null || fail "Esc quit without asking"
+    [ -z "${1:-}" ] || import -window "$window" "$1"
+    mark=$(date +%s%N)
+    tap "${quit_button[@]}"
+    finish "a tap on Quit"
+}
+
+# field NAME: a value from the summary line.
+field() { sed -n "s/.*\b$1=\([0-9a-z]*\).*/\1/p" "$tmp/out"; }
+
+echo "== taps: start, pause and play on, select and swap"
+launch --seed 42 --screenshot "$tmp/last.bmp"
+xprop -id "$window" WM_CLASS | grep -qF '"shardfall", "Shardfall"' ||
+    fail "the window's class is $(xprop -id "$window" WM_CLASS)"
+icon=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c ' $0+\n' _NET_WM_ICON |
+    sed 's/^_NET_WM_ICON //' | tr -d ' ')
+expected=$(convert "$data/icon.bmp" -depth 8 rgb:- | od -An -tu1 -v |
+    awk -v size="$(identify -format '%w,%h' "$data/icon.bmp")" '
+        { for (i = 1; i <= NF; i++) v[n++] = $i }
+        END { out = size; for (i = 0; i < n; i += 3) out = out sprintf(",%.0f", 4278190080 + v[i] * 65536 + v[i + 1] * 256 + v[i + 2]); print out }')
+[ "$icon" = "$expected" ] || fail "the window's icon is not the game's icon file"
+import -window "$window" "$out/window_start.png"
+tap "${play[@]}"
+settle
+xdotool key p
+sleep 0.3
+import -window "$window" "$out/window_pause.png"
+tap "${left_button[@]}"
+sleep 0.3
+tap "$(cell 3)" "$(cell 1)"
+sleep 0.3
+tap "$(cell 3)" "$(cell 2)"
+settle
+import -window "$window" "$out/window_swap.png"
+ask_quit "$out/window_quit.png"
+[ "$(field score)" -gt 0 ] || fail "the tapped swap scored nothing"
 grep -q "no sound device.*playing silently" "$tmp/err" || fail "no word of the missing sound device"
-for shot in "$out/window_start.png" "$out/window_swap.png" "$tmp/last.bmp"; do
-    [ "$(identify -format '%wx%h' "$shot")" = 640x480 ] || fail "$shot is not a 640x480 picture"
+for shot in "$out/window_start.png" "$out/window_pause.png" "$out/window_swap.png" "$tmp/last.bmp"; do
+    [ "$(identify -format '%wx%h' "$shot")" = 640x512 ] || fail "$shot is not the 640x512 window"
 done
+
+echo "== a drag swipes with swipe on"
+launch --seed 42
+tap "${play[@]}"
+settle
+drag "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
+settle
+xdotool key Escape
+sleep 0.3
+mark=$(date +%s%N)
+xdotool key Escape
+finish "Esc on the pause notice"
+[ "$(field score)" -gt 0 ] || fail "the drag with swipe on did not swap"
+
+echo "== swipe turned off by a tap on its option: a drag only selects"
+launch --seed 42
+tap "${swipe_option[@]}"
+sleep 0.2
+tap "${play[@]}"
+settle
+drag "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
+sleep 0.5
+ask_quit
+[ "$(field score)" = 0 ] || fail "the drag swapped with swipe off"
+
+echo "== with swipe off the drag selected: a tap on the neighbour swaps"
+launch --seed 42 --option swipe=0
+tap "${play[@]}"
+settle
+drag "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
+sleep 0.3
+tap "$(cell 3)" "$(cell 2)"
+settle
+ask_quit
+[ "$(field score)" -gt 0 ] || fail "the drag did not select, or the tap did not swap"
+
+echo "== the game-over notice: a tap starts a new game"
+launch --seed 2928
+tap "${play[@]}"
+settle
+import -window "$window" "$out/window_over.png"
+tap "${left_button[@]}"
+settle
+ask_quit
+[ "$(field games)" = 1 ] && [ "$(field ended)" = no ] || fail "no new game after the tap: $(cat "$tmp/out")"
+
+echo "== the game-over notice: a tap quits"
+launch --seed 2928
+tap "${play[@]}"
+settle
+mark=$(date +%s%N)
+tap "${quit_button[@]}"
+finish "a tap on Quit"
+[ "$(field ended)" = yes ] || fail "the game was not over: $(cat "$tmp/out")"
+
+echo "== the close button"
+launch --seed 42
+tap "${play[@]}"
+settle
+mark=$(date +%s%N)
+"$close_request" "$window"
+finish "the close button"
+[ "$(field frames)" -lt 100000 ] || fail "the close button did not end the game"
 echo PASS
