@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The headless host on a copy of the data folder holding one hostile file of
 # each kind, under memcheck: each run ends by itself, says the data could not
-# load, and memcheck sees no invalid access or lost block.
+# load or names the file it refused, and memcheck sees no invalid access or lost block.
 # Usage: hostile_host_test.sh HOST DATA_DIR VALGRIND
 set -euo pipefail
 host=$1
@@ -43,7 +43,10 @@ run() {
     "$valgrind" --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
         --quiet "$host" --headless --frames 10 --data "$tmp/data" >"$tmp/out" 2>"$tmp/err" || rc=$?
     [ "$rc" = 1 ] || fail "$name in $file: exit $rc: $(head -c 2000 "$tmp/err")"
-    grep -qF "could not load its data" "$tmp/err" || fail "$name: no message: $(cat "$tmp/err")"
+    # The host turns away what is not a regular file itself, naming it;
+    # everything else reaches the game's own checks.
+    grep -qF -e "could not load its data" -e "not a file: $file" "$tmp/err" ||
+        fail "$name: no message: $(cat "$tmp/err")"
     echo "$name ($file): exit $rc, $(head -n 1 "$tmp/err")"
 }
 
