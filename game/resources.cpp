@@ -2,23 +2,24 @@
 // A loader that meets a missing or unreadable file releases its whole group.
 #include "game/Shardfall.h"
 #include "game/data_file.h"
+#include "game/data_file_names.h"
 #include "game/data_paths.h"
 #include "game/file_checks.h"
 #include "text/typeface.h"
 
 const char* const bitmapFiles[kBitmapSlots] = {
     nullptr,
-    "gameboard_marble.bmp",
-    "jewel1.tga",
-    "jewel2.tga",
-    "jewel3.tga",
-    "jewel4.tga",
-    "jewel5.tga",
-    "jewel6.tga",
-    "jewel7.tga",
-    "cursor_frame1.tga",
-    "cursor_frame2.tga",
-    "mouse_cursor.tga",
+    kBoardImage.name,
+    kGemImages[0].name,
+    kGemImages[1].name,
+    kGemImages[2].name,
+    kGemImages[3].name,
+    kGemImages[4].name,
+    kGemImages[5].name,
+    kGemImages[6].name,
+    kCursorImages[0].name,
+    kCursorImages[1].name,
+    kPointerImage.name,
     nullptr,
     nullptr,
     nullptr,
@@ -32,13 +33,13 @@ const char* const bitmapFiles[kBitmapSlots] = {
 };
 
 const char* const sampleFiles[kSampleSlots] = {
-    "button_click.wav", "complete_level.wav", "doesnt_work.wav",
-    "jewel_drop.wav",   "they_line_up.wav",
+    kSampleFiles[0].name, kSampleFiles[1].name, kSampleFiles[2].name,
+    kSampleFiles[3].name, kSampleFiles[4].name,
 };
 
 bool Shardfall::LoadFonts() {
     char path[kDataPathSize];
-    FormFontPath(path, dataPath, "fonts/depthcharge.pcx");
+    FormFontPath(path, dataPath, kTitleFontFile.path);
     titleFont = BitmapFontFileIsSafe(path) ? load_font(path, titlePalette, nullptr) : nullptr;
     if (titleFont == nullptr) {
         FreeFonts();
@@ -46,7 +47,7 @@ bool Shardfall::LoadFonts() {
     }
     typeface_init();
     typeface_text_mode(-1);
-    FormFontPath(path, dataPath, "fonts/designerblock.ttf");
+    FormFontPath(path, dataPath, kTextFontFile.path);
     textFont = IsRegularFile(path) ? load_typeface(path) : nullptr;
     if (textFont == nullptr) {
         FreeFonts();

@@ -1,4 +1,5 @@
 #include "game/Shardfall.h"
+#include "game/data_file_names.h"
 
 GameOption gameOptions[] = {
     {"shadows", "Draw shadows", "no|yes", 1},
@@ -51,7 +52,7 @@ const char* Shardfall::GetVersion() {
 }
 
 const char* Shardfall::GetIconFile() {
-    return "icon.bmp";
+    return kIconFile;
 }
 
 int Shardfall::GetScore() {

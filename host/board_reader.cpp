@@ -1,4 +1,5 @@
 #include "host/board_reader.h"
+#include "game/data_file_names.h"
 
 #include <algorithm>
 #include <allegro.h>
@@ -29,7 +30,7 @@ int CellCentre(int index) {
 bool BoardReader::Load(const std::string& dataDir, std::string& error) {
     std::vector<BITMAP*> sprites;
     for (int kind = 0; kind < kKinds; ++kind) {
-        const std::string file = dataDir + "/gfx/jewel" + std::to_string(kind + 1) + ".tga";
+        const std::string file = dataDir + "/" + kGemImages[kind].path;
         BITMAP* sprite = load_bitmap(file.c_str(), nullptr);
         if (sprite == nullptr || bitmap_color_depth(sprite) != 32) {
             error = "cannot read the gem sprite " + file;

@@ -1,4 +1,5 @@
 #include "host/game_session.h"
+#include "game/data_file_names.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -6,15 +7,6 @@
 #include <utility>
 
 namespace {
-
-const char* const kDataFiles[] = {
-    "gfx/gameboard_marble.bmp", "gfx/jewel1.tga",        "gfx/jewel2.tga",
-    "gfx/jewel3.tga",           "gfx/jewel4.tga",        "gfx/jewel5.tga",
-    "gfx/jewel6.tga",           "gfx/jewel7.tga",        "gfx/cursor_frame1.tga",
-    "gfx/cursor_frame2.tga",    "gfx/mouse_cursor.tga",  "sfx/button_click.wav",
-    "sfx/complete_level.wav",   "sfx/doesnt_work.wav",   "sfx/jewel_drop.wav",
-    "sfx/they_line_up.wav",     "fonts/depthcharge.pcx", "fonts/designerblock.ttf",
-};
 
 // Empty for a file the game can read, else what stops it.
 const char* Fault(const std::string& path) {
@@ -70,10 +62,10 @@ std::string GameSession::DataFile(const char* name) const {
 DataFolderCheck GameSession::CheckDataFolder() const {
     DataFolderCheck check;
     check.listing = "The data folder " + dataDir + " must hold these files:\n";
-    for (const char* name : kDataFiles) {
-        const std::string fault = Fault(DataFile(name));
+    for (const auto& file : kGameFiles) {
+        const std::string fault = Fault(DataFile(file.path));
         check.problems += fault.empty() ? 0 : 1;
-        check.listing += "  " + (fault.empty() ? "" : fault + ": ") + name + "\n";
+        check.listing += "  " + (fault.empty() ? "" : fault + ": ") + file.path + "\n";
     }
     return check;
 }

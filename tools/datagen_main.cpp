@@ -2,6 +2,7 @@
 //   shardfall_datagen OUT_DIR TEXT_FONT.ttf TEXT_LICENCE TITLE_FONT.ttf TITLE_LICENCE
 // The text font is copied as it is; the title font gives the bitmap title
 // font its letter shapes. Each licence text is written beside its font.
+#include "game/data_file_names.h"
 #include "tools/datagen.h"
 
 #include <cstdio>
@@ -53,32 +54,34 @@ bool WriteAll(const fs::path& out, const Sources& from) {
         !MakeTitleFont(from.titleFont.string(), title)) {
         return false;
     }
-    const std::string textHeader = "designerblock.ttf is " + from.textFont.filename().string() +
+    const std::string textHeader = std::string(kTextFontFile.name) + " is " +
+                                   from.textFont.filename().string() +
                                    ", unchanged, from the Debian package fonts-liberation.\n"
                                    "It is covered by the licence below.\n\n";
-    const std::string titleHeader = "The letter shapes of depthcharge.pcx are rendered from " +
-                                    from.titleFont.filename().string() +
+    const std::string titleHeader = std::string("The letter shapes of ") + kTitleFontFile.name +
+                                    " are rendered from " + from.titleFont.filename().string() +
                                     " of the Debian package\nfonts-dejavu-core. They are "
                                     "covered by the licence below.\n\n";
     bool ok =
-        Write(out / "fonts/designerblock.ttf", ttf) &&
+        Write(out / kTextFontFile.path, ttf) &&
         Write(out / "fonts/designerblock-license.txt", LicenceText(textHeader, textLicence)) &&
-        Write(out / "fonts/depthcharge.pcx", EncodePcx(title)) &&
+        Write(out / kTitleFontFile.path, EncodePcx(title)) &&
         Write(out / "fonts/depthcharge-license.txt", LicenceText(titleHeader, titleLicence));
     for (int kind = 0; ok && kind < kGemKinds; ++kind) {
-        const std::string name = "gfx/jewel" + std::to_string(kind + 1) + ".tga";
-        ok = Write(out / name, EncodeTga(MakeGem(kind, 48)));
+        ok = Write(out / kGemImages[kind].path, EncodeTga(MakeGem(kind, 48)));
     }
-    return ok && Write(out / "gfx/cursor_frame1.tga", EncodeTga(MakeCursorFrame(0))) &&
-           Write(out / "gfx/cursor_frame2.tga", EncodeTga(MakeCursorFrame(1))) &&
-           Write(out / "gfx/mouse_cursor.tga", EncodeTga(MakeMousePointer())) &&
-           Write(out / "gfx/gameboard_marble.bmp", EncodeBmp(MakeMarbleBoard())) &&
-           Write(out / "icon.bmp", EncodeBmp(MakeIcon())) &&
-           Write(out / "sfx/button_click.wav", EncodeWav(MakeButtonClick())) &&
-           Write(out / "sfx/complete_level.wav", EncodeWav(MakeCompleteLevel())) &&
-           Write(out / "sfx/doesnt_work.wav", EncodeWav(MakeDoesntWork())) &&
-           Write(out / "sfx/jewel_drop.wav", EncodeWav(MakeJewelDrop())) &&
-           Write(out / "sfx/they_line_up.wav", EncodeWav(MakeTheyLineUp()));
+    ok = ok && Write(out / kCursorImages[0].path, EncodeTga(MakeCursorFrame(0))) &&
+         Write(out / kCursorImages[1].path, EncodeTga(MakeCursorFrame(1))) &&
+         Write(out / kPointerImage.path, EncodeTga(MakeMousePointer())) &&
+         Write(out / kBoardImage.path, EncodeBmp(MakeMarbleBoard())) &&
+         Write(out / kIconFile, EncodeBmp(MakeIcon()));
+    // In the order of the game's sample slots.
+    const Samples sounds[] = {MakeButtonClick(), MakeCompleteLevel(), MakeDoesntWork(),
+                              MakeJewelDrop(), MakeTheyLineUp()};
+    for (size_t i = 0; ok && i < std::size(sounds); ++i) {
+        ok = Write(out / kSampleFiles[i].path, EncodeWav(sounds[i]));
+    }
+    return ok;
 }
 
 } // namespace

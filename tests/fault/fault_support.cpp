@@ -2,6 +2,7 @@
 
 #include "game/Shardfall.h"
 #include "game/data_file.h"
+#include "game/data_file_names.h"
 #include "game/file_checks.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,9 @@
 
 std::vector<std::string> DataFiles() {
     std::vector<std::string> files;
-    for (const char* name : bitmapFiles) {
-        if (name != nullptr) {
-            files.push_back(std::string("gfx/") + name);
-        }
+    for (const DataFileName& file : kGameFiles) {
+        files.push_back(file.path);
     }
-    for (const char* name : sampleFiles) {
-        files.push_back(std::string("sfx/") + name);
-    }
-    files.push_back("fonts/depthcharge.pcx");
-    files.push_back("fonts/designerblock.ttf");
     return files;
 }
 
