@@ -3,7 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-void typeface_fill_fixed_sizes(TYPEFACE* font) {
+void tf_fill_fixed_sizes(TYPEFACE* font) {
     int i;
 
     for (i = 0; i < font->fixed_size_count; i++) {
@@ -41,7 +41,7 @@ static TYPEFACE* finish_load(TYPEFACE* font) {
         font->glyphs[i].mono_bits = NULL;
         font->glyphs[i].aa_bits = NULL;
     }
-    typeface_fill_fixed_sizes(font);
+    tf_fill_fixed_sizes(font);
 
     typeface_set_size(font, font->fixed_size_count < 0 ? 8 : font->fixed_sizes[0]);
     typeface_set_char_spacing(font, 0);
