@@ -1,6 +1,8 @@
 // Loading the data folder's fonts, images and samples, and letting them go.
-// A loader that meets a missing or unreadable file releases its whole group.
+// A loader that meets a missing or unreadable file releases its whole group;
+// before the host names a data folder there is nothing to load.
 #include "game/Shardfall.h"
+#include "game/data_file.h"
 #include "game/data_paths.h"
 #include "game/file_checks.h"
 #include "text/typeface.h"
@@ -36,6 +38,9 @@ const char* const sampleFiles[kSampleSlots] = {
 };
 
 bool Shardfall::LoadFonts() {
+    if (dataPath == nullptr) {
+        return false;
+    }
     char path[kDataPathSize];
     FormFontPath(path, dataPath, "fonts/depthcharge.pcx");
     titleFont = BitmapFontFileIsSafe(path) ? load_font(path, titlePalette, nullptr) : nullptr;
@@ -46,7 +51,7 @@ bool Shardfall::LoadFonts() {
     typeface_init();
     typeface_text_mode(-1);
     FormFontPath(path, dataPath, "fonts/designerblock.ttf");
-    textFont = load_typeface(path);
+    textFont = IsRegularFile(path) ? load_typeface(path) : nullptr;
     if (textFont == nullptr) {
         FreeFonts();
         return false;
@@ -56,6 +61,9 @@ bool Shardfall::LoadFonts() {
 }
 
 bool Shardfall::BuildGraphics() {
+    if (dataPath == nullptr) {
+        return false;
+    }
     char path[kDataPathSize];
     for (int i = 0; i < kBitmapSlots; ++i) {
         if (bitmapFiles[i] == nullptr) {
@@ -74,6 +82,9 @@ bool Shardfall::BuildGraphics() {
 }
 
 bool Shardfall::LoadSamples() {
+    if (dataPath == nullptr) {
+        return false;
+    }
     char path[kDataPathSize];
     for (int i = 0; i < kSampleSlots; ++i) {
         FormSamplePath(path, dataPath, sampleFiles[i]);

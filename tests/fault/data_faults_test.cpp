@@ -1,102 +1,21 @@
 // The game started on a data folder in which one file is damaged: cut short,
 // emptied, or with bytes inverted, and a few files whose header fields Allegro
-// trusts.  Init must come back (true or false) and Shutdown must release all.
-#include "game/Shardfall.h"
+// trusts.  Init must come back, losing only the damaged file's group, and
+// Shutdown must release all.
+#include "fault/fault_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
-
-namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
-
-// The 18 files the game reads, by the game's own tables of names.
-std::vector<std::string> DataFiles() {
-    std::vector<std::string> files;
-    for (const char* name : bitmapFiles) {
-        if (name != nullptr) {
-            files.push_back(std::string("gfx/") + name);
-        }
-    }
-    for (const char* name : sampleFiles) {
-        files.push_back(std::string("sfx/") + name);
-    }
-    files.push_back("fonts/depthcharge.pcx");
-    files.push_back("fonts/designerblock.ttf");
-    return files;
-}
-
-Bytes ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
-// A private copy of the generated folder, so a damaged file never reaches
-// the one the other tests read; removed when the test program ends.
-class PrivateDataFolder {
-  public:
-    PrivateDataFolder()
-        : dir_(fs::temp_directory_path() / ("shardfall_faults_" + std::to_string(getpid()))) {
-        fs::remove_all(dir_);
-        fs::copy(SHARDFALL_DATA_DIR, dir_, fs::copy_options::recursive);
-    }
-    ~PrivateDataFolder() { fs::remove_all(dir_); }
-    PrivateDataFolder(const PrivateDataFolder&) = delete;
-    PrivateDataFolder& operator=(const PrivateDataFolder&) = delete;
-    const fs::path& Path() const { return dir_; }
-
-  private:
-    fs::path dir_;
-};
-
-const fs::path& DataCopy() {
-    static const PrivateDataFolder copy;
-    return copy.Path();
-}
-
-// Starts and stops a game on the copy while `file` holds `bytes`, then puts
-// the original back.  Returns what Init said.
-bool InitAndShutdownWith(const std::string& file, const Bytes& bytes) {
-    const fs::path path = DataCopy() / file;
-    const Bytes original = ReadFile(path);
-    WriteFile(path, bytes);
-    bool result;
-    {
-        Shardfall game;
-        game.SetDataPath((DataCopy() / "icon.bmp").c_str());
-        result = game.Init();
-        game.Shutdown();
-    }
-    WriteFile(path, original);
-#if defined(__SANITIZE_ADDRESS__)
-    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << file;
-#endif
-    return result;
-}
 
 // The undamaged copy loads, so every failure below is the damaged file's.
 TEST(DataCopy, LoadsWhole) {
-    const std::string file = DataFiles().front();
-    EXPECT_TRUE(InitAndShutdownWith(file, ReadFile(DataCopy() / file)));
+    EXPECT_TRUE(AllLoaded(InitAndShutdown(DataCopy())));
 }
 
 enum class Damage { Truncated, Empty, Flipped };
@@ -133,9 +52,14 @@ class DamagedDataFile : public testing::TestWithParam<DamageCase> {};
 TEST_P(DamagedDataFile, InitReturnsAndShutdownReleasesEverything) {
     const DamageCase& c = GetParam();
     const Bytes damaged = Damaged(ReadFile(fs::path(SHARDFALL_DATA_DIR) / c.file), c.damage);
-    const bool loaded = InitAndShutdownWith(c.file, damaged);
-    if (c.damage == Damage::Empty) {
-        EXPECT_FALSE(loaded);
+    const LoadResult r = InitWith(c.file, damaged);
+    // Only FreeType judges the TrueType font, so the checks refuse the
+    // others: emptied or cut short, their pixels or samples are not there.
+    const bool checked = c.file != "fonts/designerblock.ttf";
+    if (c.damage == Damage::Empty || (c.damage == Damage::Truncated && checked)) {
+        EXPECT_TRUE(checked ? OnlyRefused(r, c.file) : OnlyGroupFailed(r, c.file));
+    } else if (!r.init) {
+        EXPECT_TRUE(OnlyGroupFailed(r, c.file));
     }
 }
 
@@ -210,6 +134,20 @@ const HostileCase kHostile[] = {
     {"PcxFontInThreePlanes", "fonts/depthcharge.pcx", [](Bytes& b) { b[65] = 3; }},
     {"WavDataLongerThanMemory", "sfx/button_click.wav", [](Bytes& b) { b[43] = 0xff; }},
     {"PcxLinesShorterThanTheImage", "fonts/depthcharge.pcx", [](Bytes& b) { Put16(b, 66, 1); }},
+    // Allegro would read the second and leave the first sample unreleased.
+    {"WavSecondDataChunk", "sfx/button_click.wav",
+     [](Bytes& b) {
+         b.insert(b.end(), {'d', 'a', 't', 'a', 2, 0, 0, 0, 1, 2});
+     }},
+    {"WavEmptyDataChunk", "sfx/button_click.wav",
+     [](Bytes& b) {
+         b.resize(44);
+         Put32(b, 40, 0);
+     }},
+    // A voice cannot play at rate 0, nor at one its fixed-point step
+    // overflows.
+    {"WavRateZero", "sfx/button_click.wav", [](Bytes& b) { Put32(b, 24, 0); }},
+    {"WavRateOfTwoMillion", "sfx/button_click.wav", [](Bytes& b) { Put32(b, 24, 2000000); }},
 };
 
 void PrintTo(const HostileCase& c, std::ostream* os) {
@@ -222,7 +160,7 @@ TEST_P(HostileHeader, IsTurnedAwayBeforeAllegroReadsIt) {
     const HostileCase& c = GetParam();
     Bytes bytes = ReadFile(fs::path(SHARDFALL_DATA_DIR) / c.file);
     c.edit(bytes);
-    EXPECT_FALSE(InitAndShutdownWith(c.file, bytes));
+    EXPECT_TRUE(OnlyRefused(InitWith(c.file, bytes), c.file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Allegro, HostileHeader, testing::ValuesIn(kHostile),

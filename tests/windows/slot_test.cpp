@@ -4,6 +4,7 @@
 #include "plugin/IGame.h"
 
 #include <allegro.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <string>
@@ -195,6 +196,30 @@ TEST_F(GameDll, InitFramesPauseAndShutdownThroughTheSlots) {
     game.Do(kShutdown);
     destroy_bitmap(frame);
     game.Do(kDelete);
+}
+
+// Allegro takes file names in its own encoding (UTF-8 here) and opens them
+// with the wide Windows calls; so must every data file the game reads.
+TEST_F(GameDll, DataFolderNamedOutsideAsciiLoads) {
+    namespace fs = std::filesystem;
+    const fs::path root =
+        fs::path(testing::TempDir()) / ("slot-" + std::to_string(GetCurrentProcessId()));
+    const fs::path folder = root / L"d\u00e4t\u00e4 \u5b57";
+    fs::remove_all(root);
+    fs::create_directories(folder);
+    fs::copy(SHARDFALL_DATA_DIR, folder, fs::copy_options::recursive);
+
+    SlotGame game(getPlugin());
+    const std::string dataFile = (folder / "icon.bmp").u8string();
+    game.Call<void>(kSetDataPath, dataFile.c_str());
+    EXPECT_TRUE(game.Truth(kInit));
+    BITMAP* frame = create_bitmap(640, 480);
+    EXPECT_EQ(game.Number(kLogic), 0);
+    game.Call<void>(kDraw, frame);
+    destroy_bitmap(frame);
+    game.Do(kShutdown);
+    game.Do(kDelete);
+    fs::remove_all(root);
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+// Small TGA and BMP files written byte by byte, run-length coded or not, so
+// a test can say exactly which packets a file holds.
+#ifndef SHARDFALL_TESTS_FAULT_IMAGE_BUILDER_H
+#define SHARDFALL_TESTS_FAULT_IMAGE_BUILDER_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+using Bytes = std::vector<uint8_t>;
+
+void Append16(Bytes& out, uint32_t v);
+void Append32(Bytes& out, uint32_t v);
+
+// An image of w x h pixels, each `pixelBytes` bytes as the file stores them
+// (BGRA, BGR, or one index or grey level), lines from the top.
+struct Pixels {
+    int w;
+    int h;
+    int pixelBytes;
+    Bytes bytes;
+    const uint8_t* At(int x, int y) const {
+        return bytes.data() + (static_cast<size_t>(y) * w + x) * pixelBytes;
+    }
+};
+
+// A varied test picture: runs of equal pixels beside pixels that differ.
+Pixels Picture(int w, int h, int pixelBytes);
+
+enum class LineOrder { BottomUp, TopDown };
+
+// TGA with the given image type (1 to 3 raw, 9 to 11 run-length coded) and
+// pixel data as it follows the header; a mapped image gets a grey colour map
+// of 256 24-bit entries.
+Bytes Tga(int type, int w, int h, int pixelBits, LineOrder order, const Bytes& pixelData);
+// The pixels of `p` in file order, raw or in packets that end with each line.
+Bytes TgaRawLines(const Pixels& p, LineOrder order);
+Bytes TgaRunLines(const Pixels& p, LineOrder order);
+// Bytes of one pixel of a TGA of the given pixel depth, for packets written
+// by hand.
+Bytes TgaPixel(int pixelBits, uint8_t value);
+
+// An 8-bit BMP (or 4-bit for RLE4) with a 256-entry palette whose index i is
+// a colour of its own, and the given pixel data after it.
+enum BmpCompression { kBmpRgb = 0, kBmpRle8 = 1, kBmpRle4 = 2 };
+Bytes Bmp(int w, int h, int bits, BmpCompression compression, const Bytes& pixelData);
+// The indices of `p` (one byte each) uncompressed, lines from the bottom.
+Bytes BmpRawLines(const Pixels& p, int bits);
+// The same as RLE8 or RLE4: runs, absolute runs, an end-of-line after every
+// line and the end of the picture.
+Bytes BmpRunLines(const Pixels& p, int bits);
+
+#endif
