@@ -17,9 +17,10 @@ namespace {
 constexpr const char* kGem = "gfx/jewel1.tga";
 constexpr const char* kBoard = "gfx/gameboard_marble.bmp";
 
-// Written beside the data copy, under the extension Allegro chooses by.
+// Written into this process's data copy, so parallel test processes never
+// share the file, under the extension Allegro chooses by.
 fs::path Written(const std::string& name, const Bytes& bytes) {
-    const fs::path path = DataCopy().parent_path() / name;
+    const fs::path path = DataCopy() / name;
     WriteFile(path, bytes);
     return path;
 }
