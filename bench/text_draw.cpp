@@ -127,7 +127,7 @@ void BM_ColdGlyphMiss(benchmark::State& state) {
     Scene scene;
     const int g = static_cast<int>(FT_Get_Char_Index(scene.font->face, '8'));
     for (auto _ : state) {
-        typeface_empty_glyph(&scene.font->glyphs[g]);
+        tf_empty_glyph(&scene.font->glyphs[g]);
         typeface_cache_glyph(scene.font, g);
         benchmark::ClobberMemory();
     }

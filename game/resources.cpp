@@ -1,5 +1,6 @@
 // Loading the data folder's fonts, images and samples, and letting them go.
-// A loader that meets a missing or unreadable file releases its whole group.
+// A loader that meets a missing or unreadable file releases its whole group;
+// before the host names a data folder there is nothing to load.
 #include "game/Shardfall.h"
 #include "game/data_file.h"
 #include "game/data_file_names.h"
@@ -38,6 +39,9 @@ const char* const sampleFiles[kSampleSlots] = {
 };
 
 bool Shardfall::LoadFonts() {
+    if (dataPath == nullptr) {
+        return false;
+    }
     char path[kDataPathSize];
     FormFontPath(path, dataPath, kTitleFontFile.path);
     titleFont = BitmapFontFileIsSafe(path) ? load_font(path, titlePalette, nullptr) : nullptr;
@@ -58,6 +62,9 @@ bool Shardfall::LoadFonts() {
 }
 
 bool Shardfall::BuildGraphics() {
+    if (dataPath == nullptr) {
+        return false;
+    }
     char path[kDataPathSize];
     for (int i = 0; i < kBitmapSlots; ++i) {
         if (bitmapFiles[i] == nullptr) {
@@ -76,6 +83,9 @@ bool Shardfall::BuildGraphics() {
 }
 
 bool Shardfall::LoadSamples() {
+    if (dataPath == nullptr) {
+        return false;
+    }
     char path[kDataPathSize];
     for (int i = 0; i < kSampleSlots; ++i) {
         FormSamplePath(path, dataPath, sampleFiles[i]);

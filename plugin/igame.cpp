@@ -24,7 +24,11 @@ const char* IGame::GetIconFile() {
     return "game_icon.bmp";
 }
 
+// A null path names no folder, so the one already held stays.
 void IGame::SetDataPath(const char* path) {
+    if (path == nullptr) {
+        return;
+    }
     std::free(dataPath);
     dataPath = _ustrdup(path, AllocWithSeparatorRoom);
     if (dataPath == nullptr) {

@@ -2,7 +2,7 @@
 
 #include <allegro.h>
 
-TYPEFACE_GLYPH* typeface_lookup_glyph(TYPEFACE* font, int c) {
+TYPEFACE_GLYPH* tf_lookup_glyph(TYPEFACE* font, int c) {
     FT_Face face = font->face;
     long g = face->charmap ? (long)FT_Get_Char_Index(face, (FT_ULong)c) : c;
 
@@ -18,7 +18,7 @@ int typeface_text_length(TYPEFACE* font, const char* s) {
     int c;
 
     while ((c = ugetxc(&s)) != 0) {
-        TYPEFACE_GLYPH* glyph = typeface_lookup_glyph(font, c);
+        TYPEFACE_GLYPH* glyph = tf_lookup_glyph(font, c);
         if (glyph && glyph->advance_x != 0) {
             length += glyph->advance_x + font->char_spacing;
         }
@@ -26,7 +26,7 @@ int typeface_text_length(TYPEFACE* font, const char* s) {
     return length;
 }
 
-void typeface_build_ramp(int color, int bg, int ramp[256]) {
+void tf_build_ramp(int color, int bg, int ramp[256]) {
     int text[3] = {getr(color), getg(color), getb(color)};
     int back[3] = {getr(bg), getg(bg), getb(bg)};
     int step[3];
@@ -131,7 +131,7 @@ static int draw_line(BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y, i
             rectfill(bmp, x, y, x + length - 1, y + font->size - 1, bg);
         }
         if (painter == paint_coverage) {
-            typeface_build_ramp(color, bg, ramp);
+            tf_build_ramp(color, bg, ramp);
         }
     }
     acquire_bitmap(bmp);
@@ -140,7 +140,7 @@ static int draw_line(BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y, i
         if (pen_x > bmp->cr) {
             break;
         }
-        glyph = typeface_lookup_glyph(font, c);
+        glyph = tf_lookup_glyph(font, c);
         if (!glyph) {
             continue;
         }

@@ -2,7 +2,7 @@
 
 #include <stdlib.h>
 
-void typeface_empty_glyph(TYPEFACE_GLYPH* glyph) {
+void tf_empty_glyph(TYPEFACE_GLYPH* glyph) {
     glyph->cached = 0;
     if (glyph->mono_bits) {
         free(glyph->mono_bits);
@@ -14,7 +14,7 @@ void typeface_empty_glyph(TYPEFACE_GLYPH* glyph) {
     }
 }
 
-void typeface_unpack_mono(const FT_Bitmap* bitmap, unsigned char* dest) {
+void tf_unpack_mono(const FT_Bitmap* bitmap, unsigned char* dest) {
     int w = (int)bitmap->width;
     int h = (int)bitmap->rows;
     int r;
@@ -28,7 +28,7 @@ void typeface_unpack_mono(const FT_Bitmap* bitmap, unsigned char* dest) {
     }
 }
 
-void typeface_copy_gray(const FT_Bitmap* bitmap, unsigned char* dest) {
+void tf_copy_gray(const FT_Bitmap* bitmap, unsigned char* dest) {
     int w = (int)bitmap->width;
     int h = (int)bitmap->rows;
     int grays = bitmap->num_grays;
@@ -92,9 +92,9 @@ static int render_half(FT_Glyph glyph, FT_Render_Mode mode, FT_Pixel_Mode pixel_
             *bits = malloc((size_t)(*w * *h));
             if (*bits) {
                 if (pixel_mode == FT_PIXEL_MODE_MONO) {
-                    typeface_unpack_mono(bitmap, *bits);
+                    tf_unpack_mono(bitmap, *bits);
                 } else {
-                    typeface_copy_gray(bitmap, *bits);
+                    tf_copy_gray(bitmap, *bits);
                 }
             }
         }
@@ -124,14 +124,14 @@ void typeface_cache_glyph(TYPEFACE* font, int glyph_index) {
         entry->has_aa = render_half(glyph, FT_RENDER_MODE_NORMAL, FT_PIXEL_MODE_GRAY, &entry->aa_w,
                                     &entry->aa_h, &entry->aa_left, &entry->aa_top, &entry->aa_bits);
     }
-    entry->advance_x = typeface_floor_pixels(slot->advance.x);
-    entry->advance_y = typeface_floor_pixels(slot->advance.y);
+    entry->advance_x = tf_floor_pixels(slot->advance.x);
+    entry->advance_y = tf_floor_pixels(slot->advance.y);
     if (!error) {
         FT_Done_Glyph(glyph);
     }
 }
 
-void typeface_empty_cache(TYPEFACE* font) {
+void tf_empty_cache(TYPEFACE* font) {
     FT_Long i;
 
     if (!font->glyphs) {
@@ -139,7 +139,7 @@ void typeface_empty_cache(TYPEFACE* font) {
     }
     for (i = 0; i < font->face->num_glyphs; i++) {
         if (font->glyphs[i].cached) {
-            typeface_empty_glyph(&font->glyphs[i]);
+            tf_empty_glyph(&font->glyphs[i]);
         }
     }
 }
@@ -148,7 +148,7 @@ void typeface_free_glyphs(TYPEFACE* font) {
     if (!font->glyphs) {
         return;
     }
-    typeface_empty_cache(font);
+    tf_empty_cache(font);
     free(font->glyphs);
     font->glyphs = NULL;
 }

@@ -1,9 +1,12 @@
 #include "text/typeface_internal.h"
 
+#include <allegro.h>
+#include <limits.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
-void typeface_fill_fixed_sizes(TYPEFACE* font) {
+void tf_fill_fixed_sizes(TYPEFACE* font) {
     int i;
 
     for (i = 0; i < font->fixed_size_count; i++) {
@@ -41,11 +44,40 @@ static TYPEFACE* finish_load(TYPEFACE* font) {
         font->glyphs[i].mono_bits = NULL;
         font->glyphs[i].aa_bits = NULL;
     }
-    typeface_fill_fixed_sizes(font);
+    tf_fill_fixed_sizes(font);
 
     typeface_set_size(font, font->fixed_size_count < 0 ? 8 : font->fixed_sizes[0]);
     typeface_set_char_spacing(font, 0);
     return font;
+}
+
+/* The whole file through Allegro, which takes the path in its own text
+ * encoding as its image and sound loaders do; FreeType would take it in the
+ * platform's narrow one. */
+static unsigned char* read_font_file(const char* filename, int* size) {
+    uint64_t length = file_size_ex(filename);
+    unsigned char* data;
+    PACKFILE* file;
+    long read;
+
+    if (length == 0 || length > INT_MAX) {
+        return NULL;
+    }
+    data = malloc((size_t)length);
+    if (!data) {
+        return NULL;
+    }
+    file = pack_fopen(filename, F_READ);
+    read = file ? pack_fread(data, (long)length, file) : 0;
+    if (file) {
+        pack_fclose(file);
+    }
+    if (read != (long)length) {
+        free(data);
+        return NULL;
+    }
+    *size = (int)length;
+    return data;
 }
 
 TYPEFACE* load_typeface(const char* filename) {
@@ -54,7 +86,10 @@ TYPEFACE* load_typeface(const char* filename) {
     if (!font) {
         return NULL;
     }
-    if (FT_New_Face(typeface_library, filename, 0, &font->face)) {
+    font->file_data = read_font_file(filename, &font->file_size);
+    if (!font->file_data ||
+        FT_New_Memory_Face(typeface_library, font->file_data, font->file_size, 0, &font->face)) {
+        free(font->file_data);
         free(font);
         return NULL;
     }

@@ -30,7 +30,7 @@ int typeface_is_scalable(TYPEFACE* font) {
 }
 
 int* typeface_get_fixed_sizes(TYPEFACE* font) {
-    typeface_fill_fixed_sizes(font);
+    tf_fill_fixed_sizes(font);
     return font->fixed_sizes;
 }
 

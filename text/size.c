@@ -1,17 +1,10 @@
 #include "text/typeface_internal.h"
 
-/* FreeType keeps pixel heights in 16 bits; nothing is gained past this. */
+/* FreeType keeps pixel heights in 16 bits; searching up past this gains
+ * nothing. */
 #define LARGEST_PIXEL_HEIGHT 65535
 
-static void read_freetype_metrics(FT_Face face, FT_Pos* ascender, FT_Pos* descender) {
-    *ascender = face->size->metrics.ascender;
-    *descender = face->size->metrics.descender;
-}
-
-const TYPEFACE_SIZE_OPS typeface_freetype_size_ops = {FT_Set_Pixel_Sizes, read_freetype_metrics};
-TYPEFACE_SIZE_OPS typeface_size_ops = {FT_Set_Pixel_Sizes, read_freetype_metrics};
-
-int typeface_floor_pixels(FT_Pos value) {
+int tf_floor_pixels(FT_Pos value) {
     return (int)(value >= 0 ? value / 64 : -((-value + 63) / 64));
 }
 
@@ -23,19 +16,19 @@ static int real_height(FT_Face face) {
     FT_Pos ascender;
     FT_Pos descender;
 
-    typeface_size_ops.read_metrics(face, &ascender, &descender);
-    return absolute(typeface_floor_pixels(ascender)) + absolute(typeface_floor_pixels(descender));
+    tf_read_size_metrics(face, &ascender, &descender);
+    return absolute(tf_floor_pixels(ascender)) + absolute(tf_floor_pixels(descender));
 }
 
 static int succeed(TYPEFACE* font, int size, int n) {
     FT_Pos ascender;
     FT_Pos descender;
 
-    typeface_empty_cache(font);
-    typeface_size_ops.read_metrics(font->face, &ascender, &descender);
+    tf_empty_cache(font);
+    tf_read_size_metrics(font->face, &ascender, &descender);
     font->size = size;
     font->pixel_size = n;
-    font->ascent = typeface_floor_pixels(ascender);
+    font->ascent = tf_floor_pixels(ascender);
     return 0;
 }
 
@@ -51,7 +44,7 @@ int typeface_set_size(TYPEFACE* font, int size) {
         return -1;
     }
     for (;;) {
-        if (typeface_size_ops.set_pixel_sizes(font->face, 0, (FT_UInt)n)) {
+        if (tf_set_pixel_sizes(font->face, 0, (FT_UInt)n)) {
             break;
         }
         h = real_height(font->face);
@@ -62,16 +55,21 @@ int typeface_set_size(TYPEFACE* font, int size) {
             direction = h < size ? 1 : -1;
         } else if (direction > 0 && h > size) {
             n--;
-            typeface_size_ops.set_pixel_sizes(font->face, 0, (FT_UInt)n);
+            tf_set_pixel_sizes(font->face, 0, (FT_UInt)n);
             return succeed(font, size, n);
         } else if (direction < 0 && h < size) {
             return succeed(font, size, n);
         }
+        /* Tested before the step, so a request near INT_MAX cannot overflow;
+         * a search going down starts wherever the request is. */
+        if (direction > 0 && n >= LARGEST_PIXEL_HEIGHT) {
+            break;
+        }
         n += direction;
-        if (n <= 0 || n > LARGEST_PIXEL_HEIGHT) {
+        if (n <= 0) {
             break;
         }
     }
-    typeface_size_ops.set_pixel_sizes(font->face, 0, (FT_UInt)font->pixel_size);
+    tf_set_pixel_sizes(font->face, 0, (FT_UInt)font->pixel_size);
     return -1;
 }

@@ -101,7 +101,7 @@ typedef struct TYPEFACE {
     int size;                 /* requested line height; 0 until a size is set */
     int pixel_size;           /* FreeType pixel height behind `size` */
     int ascent;               /* rows from line top to baseline */
-    unsigned char* file_data; /* owned copy of a font loaded from memory, else NULL */
+    unsigned char* file_data; /* owned copy of the font file the face reads */
     int file_size;            /* bytes in file_data */
     int char_spacing;         /* 0..4096 extra pixels after each advancing glyph */
     int fixed_size_count;     /* -1 for a scalable face, else its number of fixed sizes */
@@ -126,10 +126,14 @@ int typeface_text_mode(int bg);
 
 /* ---- Fonts ------------------------------------------------------------- */
 
-/* Loads face 0 of the font file at `filename`.  Returns a new handle owned
- * by the caller (release with destroy_typeface), or NULL when the file cannot
- * be opened or memory runs out.  The font comes back sized 8 (scalable) or
- * at its first fixed size, with spacing 0 and an empty glyph cache. */
+/* Loads face 0 of the font file at `filename`, a path in Allegro's text
+ * encoding: the file is read whole through Allegro's file routines, so any
+ * path Allegro's own loaders open works, and the font keeps that copy in
+ * file_data.  Returns a new handle owned by the caller (release with
+ * destroy_typeface), or NULL when the file cannot be read, is empty or
+ * longer than an int can count, or memory runs out.  The font comes back
+ * sized 8 (scalable) or at its first fixed size, with spacing 0 and an empty
+ * glyph cache. */
 TYPEFACE* load_typeface(const char* filename);
 
 /* As load_typeface, from `size` bytes of a whole font file.  The font keeps

@@ -1,5 +1,6 @@
 /* Shared between the text layer's own sources and its tests; not part of the
- * public interface. */
+ * public interface, so the helpers carry the prefix tf_ rather than the
+ * public typeface_. */
 #ifndef SHARDFALL_TYPEFACE_INTERNAL_H
 #define SHARDFALL_TYPEFACE_INTERNAL_H
 
@@ -15,41 +16,36 @@ extern FT_Library typeface_library;
 extern int typeface_initialised;
 extern int typeface_default_bg;
 
-/* The two FreeType operations the size search makes.  Tests replace them to
- * search over line heights that no real font has. */
-typedef struct TYPEFACE_SIZE_OPS {
-    FT_Error (*set_pixel_sizes)(FT_Face face, FT_UInt width, FT_UInt height);
-    /* The ascender and descender (26.6) of the face's current size. */
-    void (*read_metrics)(FT_Face face, FT_Pos* ascender, FT_Pos* descender);
-} TYPEFACE_SIZE_OPS;
-
-extern TYPEFACE_SIZE_OPS typeface_size_ops;
-extern const TYPEFACE_SIZE_OPS typeface_freetype_size_ops;
+/* The two FreeType operations the size search makes (size_freetype.c):
+ * FT_Set_Pixel_Sizes, and the ascender and descender (26.6) of the face's
+ * current size. */
+FT_Error tf_set_pixel_sizes(FT_Face face, FT_UInt width, FT_UInt height);
+void tf_read_size_metrics(FT_Face face, FT_Pos* ascender, FT_Pos* descender);
 
 /* 26.6 fixed point to whole pixels, rounding toward minus infinity. */
-int typeface_floor_pixels(FT_Pos value);
+int tf_floor_pixels(FT_Pos value);
 
 /* Writes the face's fixed heights and the closing -1 into fixed_sizes. */
-void typeface_fill_fixed_sizes(TYPEFACE* font);
+void tf_fill_fixed_sizes(TYPEFACE* font);
 
 /* Empties one cache entry, releasing its bitmaps. */
-void typeface_empty_glyph(TYPEFACE_GLYPH* glyph);
+void tf_empty_glyph(TYPEFACE_GLYPH* glyph);
 
 /* Empties every cached entry; the array stays. */
-void typeface_empty_cache(TYPEFACE* font);
+void tf_empty_cache(TYPEFACE* font);
 
 /* Unpacks a 1-bit bitmap into width x rows bytes, keeping each bit's value. */
-void typeface_unpack_mono(const FT_Bitmap* bitmap, unsigned char* dest);
+void tf_unpack_mono(const FT_Bitmap* bitmap, unsigned char* dest);
 
 /* Copies an 8-bit bitmap into width x rows bytes, scaling its grey levels. */
-void typeface_copy_gray(const FT_Bitmap* bitmap, unsigned char* dest);
+void tf_copy_gray(const FT_Bitmap* bitmap, unsigned char* dest);
 
 /* The 256 colours from bg (coverage 0) towards color (coverage 255). */
-void typeface_build_ramp(int color, int bg, int ramp[256]);
+void tf_build_ramp(int color, int bg, int ramp[256]);
 
 /* The cache entry for character code c, cached, or NULL when the face has no
  * glyph index for it. */
-TYPEFACE_GLYPH* typeface_lookup_glyph(TYPEFACE* font, int c);
+TYPEFACE_GLYPH* tf_lookup_glyph(TYPEFACE* font, int c);
 
 #ifdef __cplusplus
 }

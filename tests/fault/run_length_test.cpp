@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kGem = "gfx/jewel1.tga";
 constexpr const char* kBoard = "gfx/gameboard_marble.bmp";
 
-// Written into this process's own data copy, so parallel test runs do not
-// share it, under the extension Allegro chooses by.
+// Written into this process's data copy, so parallel test processes never
+// share the file, under the extension Allegro chooses by.
 fs::path Written(const std::string& name, const Bytes& bytes) {
     const fs::path path = DataCopy() / name;
     WriteFile(path, bytes);

@@ -35,7 +35,9 @@ int main(int argc, char** argv) {
         std::filesystem::path path(argv[i]);
         if (std::filesystem::is_directory(path)) {
             for (const auto& entry : std::filesystem::directory_iterator(path)) {
-                ok = Replay(entry.path()) && ok;
+                if (entry.is_regular_file()) {
+                    ok = Replay(entry.path()) && ok;
+                }
             }
         } else {
             ok = Replay(path) && ok;

@@ -5,6 +5,7 @@
 #include "support/case_rows.h"
 #include "text/typeface.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -408,6 +409,51 @@ TEST(MouseCursor, DrawnAtThePointerWithItsShadowUnlessPaused) {
     frame = s.Frame();
     EXPECT_FALSE(FindColour(frame, SlotColour(SlotMouseCursor)).found);
     EXPECT_FALSE(FindColour(frame, SlotColour(SlotMouseShadow)).found);
+}
+
+struct FarPointerCase {
+    const char* name;
+    int x, y;
+};
+
+class FarPointerTest : public testing::TestWithParam<FarPointerCase> {};
+
+// The host may leave the pointer anywhere; what lies wholly outside the
+// target is not drawn, however far out it is.
+TEST_P(FarPointerTest, NothingOfThePointerIsDrawn) {
+    ShadowsOption shadows(1);
+    SyntheticGame s;
+    s.game.mouseX = GetParam().x;
+    s.game.mouseY = GetParam().y;
+    BITMAP* frame = s.Frame();
+    EXPECT_FALSE(FindColour(frame, SlotColour(SlotMouseCursor)).found);
+    EXPECT_FALSE(FindColour(frame, SlotColour(SlotMouseShadow)).found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, FarPointerTest,
+    testing::Values(
+        FarPointerCase{"FarRight", INT_MAX, 100}, FarPointerCase{"FarLeft", INT_MIN, 100},
+        FarPointerCase{"FarBelow", 100, INT_MAX}, FarPointerCase{"FarAbove", 100, INT_MIN},
+        FarPointerCase{"ShadowPastIntMax", INT_MAX - 3, INT_MAX - 1},
+        FarPointerCase{"JustRight", 640, 0}, FarPointerCase{"JustBelow", 0, 480},
+        FarPointerCase{"ShadowJustLeft", -19, 0}, FarPointerCase{"ShadowJustAbove", 0, -16}),
+    [](const testing::TestParamInfo<FarPointerCase>& info) { return info.param.name; });
+
+// Partly inside, the pointer and its shadow are clipped at the edge.
+TEST(MouseCursor, PartlyOutsideIsClippedAtTheEdge) {
+    ShadowsOption shadows(1);
+    SyntheticGame s;
+    s.game.mouseX = -12;
+    s.game.mouseY = 475;
+    BITMAP* frame = s.Frame();
+    EXPECT_FALSE(FindColour(frame, SlotColour(SlotMouseCursor)).found);
+    const Box shadow = FindColour(frame, SlotColour(SlotMouseShadow));
+    ASSERT_TRUE(shadow.found);
+    EXPECT_EQ(shadow.x1, 0);
+    EXPECT_EQ(shadow.x2, -12 + 5 + 13);
+    EXPECT_EQ(shadow.y1, 477);
+    EXPECT_EQ(shadow.y2, 479);
 }
 
 // The pop-ups and the text read back what lies beneath them, so a second

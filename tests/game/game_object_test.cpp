@@ -37,6 +37,15 @@ TEST(SetDataPath, SecondCallReplacesTheFirstFolder) {
     EXPECT_STREQ(game.dataPath, "/second/");
 }
 
+TEST(SetDataPath, NullKeepsTheFolderItHad) {
+    Shardfall game;
+    game.SetDataPath(nullptr);
+    EXPECT_EQ(game.dataPath, nullptr);
+    game.SetDataPath("/first/folder/data.txt");
+    game.SetDataPath(nullptr);
+    EXPECT_STREQ(game.dataPath, "/first/folder/");
+}
+
 TEST(GameObject, DataPathIsNullUntilSet) {
     Shardfall game;
     EXPECT_EQ(game.dataPath, nullptr);

@@ -223,6 +223,13 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"sfx/complete_level.wav", Sounds}, MissingCase{"sfx/doesnt_work.wav", Sounds},
         MissingCase{"sfx/jewel_drop.wav", Sounds}, MissingCase{"sfx/they_line_up.wav", Sounds}));
 
+// Before the host names a data folder there is no path to form.
+TEST_F(ResourcesTest, InitBeforeAnyDataPathLoadsNothing) {
+    EXPECT_FALSE(game.Init());
+    EXPECT_TRUE(AllEmpty(game));
+    EXPECT_EQ(game.dataPath, nullptr);
+}
+
 // A board with one run, resolved three times over, leaves pop-ups flying.
 void MakeThreePopups(Shardfall& game) {
     for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,6 @@
 #include "support/game_harness.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -39,6 +40,12 @@ TEST_P(VolumeTest, PlaysEachSampleAtTheOptionsVolume) {
 INSTANTIATE_TEST_SUITE_P(Levels, VolumeTest,
                          testing::Values(VolumeCase{0, 0}, VolumeCase{1, 63}, VolumeCase{2, 127},
                                          VolumeCase{3, 191}, VolumeCase{4, 255}));
+
+// A value the host writes outside the five choices counts as the nearest one.
+INSTANTIATE_TEST_SUITE_P(OutOfRange, VolumeTest,
+                         testing::Values(VolumeCase{5, 255}, VolumeCase{99, 255},
+                                         VolumeCase{INT_MAX, 255}, VolumeCase{-1, 0},
+                                         VolumeCase{INT_MIN, 0}));
 
 TEST_F(StartedGameTest, OptionChangeTakesEffectAtTheNextSound) {
     std::vector<int> volumes;

@@ -5,7 +5,6 @@
 #define SHARDFALL_TESTS_GAME_HARNESS_H
 
 #include "game/Shardfall.h"
-#include "game/sound.h"
 #include "support/board_text.h"
 
 #include <allegro.h>
@@ -22,21 +21,21 @@ struct PlayedSample {
     int loop;
 };
 
-// Records every sample the game starts instead of playing it.
+// Records every sample the game starts while one lives. The game tests link
+// their own play_sample (game/sound_log.cpp), which takes the place of
+// Allegro's, so the shipped game carries no seam of its own.
 class SoundLog {
   public:
-    SoundLog() : saved_(playSampleFunction) {
+    SoundLog() {
         Played().clear();
-        playSampleFunction = Record;
+        Recording() = true;
     }
-    ~SoundLog() { playSampleFunction = saved_; }
+    ~SoundLog() { Recording() = false; }
     SoundLog(const SoundLog&) = delete;
     SoundLog& operator=(const SoundLog&) = delete;
 
-    static std::vector<PlayedSample>& Played() {
-        static std::vector<PlayedSample> played;
-        return played;
-    }
+    static std::vector<PlayedSample>& Played();
+    static bool& Recording();
 
     // The slot numbers of the samples played so far, -1 for a foreign one.
     std::vector<int> Slots(const Shardfall& game) const {
@@ -54,14 +53,6 @@ class SoundLog {
     }
 
     void Clear() { Played().clear(); }
-
-  private:
-    static int Record(const SAMPLE* sample, int volume, int pan, int frequency, int loop) {
-        Played().push_back({sample, volume, pan, frequency, loop});
-        return 0;
-    }
-
-    PlaySampleFunction saved_;
 };
 
 // The options table is shared by every game object; tests that change it put

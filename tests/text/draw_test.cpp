@@ -162,7 +162,7 @@ TEST_F(DrawTest, BackgroundBoxAndRampPixelsOverwriteWhatLayBeneath) {
         EXPECT_TRUE(in_solid_mode());
 
         int ramp[256];
-        typeface_build_ramp(color, bg, ramp);
+        tf_build_ramp(color, bg, ramp);
         Bitmap expected = make_bitmap(80, 40, beneath);
         int length = typeface_text_length(font.get(), text);
         rectfill(expected.get(), 4, 5, 4 + length - 1, 5 + 24 - 1, bg);
@@ -300,8 +300,8 @@ TEST(ColourRamp, RunsFromBackgroundTowardsText) {
     };
     for (const Row& row : rows) {
         int ramp[256];
-        typeface_build_ramp(makecol(row.text[0], row.text[1], row.text[2]),
-                            makecol(row.back[0], row.back[1], row.back[2]), ramp);
+        tf_build_ramp(makecol(row.text[0], row.text[1], row.text[2]),
+                      makecol(row.back[0], row.back[1], row.back[2]), ramp);
         for (const Entry& e : row.entries) {
             EXPECT_EQ(ramp[e.index], makecol(e.r, e.g, e.b))
                 << "text " << row.text[0] << "," << row.text[1] << "," << row.text[2] << " entry "

@@ -43,7 +43,7 @@ TEST(GlyphBitmaps, MonoRowsUnpackToTheirBitValues) {
         SCOPED_TRACE(row.name);
         FT_Bitmap bitmap = bitmap_of(row.source, row.width, row.rows, row.pitch, 2);
         std::vector<unsigned char> dest(row.unpacked.size() + 1, 0xEE);
-        typeface_unpack_mono(&bitmap, dest.data());
+        tf_unpack_mono(&bitmap, dest.data());
         EXPECT_EQ(std::vector<unsigned char>(dest.begin(), dest.end() - 1), row.unpacked);
         EXPECT_EQ(dest.back(), 0xEE);
     }
@@ -68,7 +68,7 @@ TEST(GlyphBitmaps, GreyRowsAreCopiedWithoutTheirPitchAndScaled) {
         }
         FT_Bitmap bitmap = bitmap_of(source, 10, 2, 12, row.num_grays);
         std::vector<unsigned char> dest(20, 0xEE);
-        typeface_copy_gray(&bitmap, dest.data());
+        tf_copy_gray(&bitmap, dest.data());
         std::vector<unsigned char> expected(20, 0);
         expected[4] = row.copied;
         expected[19] = row.copied;
@@ -80,7 +80,7 @@ TEST(GlyphBitmaps, AdvancesRoundDownToWholePixels) {
     const FT_Pos cases[][2] = {{640, 10}, {650, 10}, {0, 0},   {63, 0},
                                {-1, -1},  {-64, -1}, {-65, -2}};
     for (const auto& [value, pixels] : cases) {
-        EXPECT_EQ(typeface_floor_pixels(value), pixels) << value;
+        EXPECT_EQ(tf_floor_pixels(value), pixels) << value;
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +89,62 @@ TEST_F(LoadTest, LoadFailuresReturnNull) {
     const char junk[] = "not a font at all";
     EXPECT_EQ(load_typeface_from_memory(junk, sizeof junk), nullptr);
     destroy_typeface(nullptr);
+}
+
+// A folder with a name outside ASCII, holding a copy of the sans face, an
+// empty file and a folder in a font's place; removed at the end.
+class FontFolder {
+  public:
+    FontFolder() {
+        root_ = testing::TempDir() + "typeface-" + std::to_string(getpid());
+        std::filesystem::remove_all(root_);
+        folder_ = root_ / "Schriftstücke ŝ 字体";
+        std::filesystem::create_directories(folder_);
+        std::filesystem::copy_file(kSansPath, folder_ / "sans.ttf");
+        std::ofstream(folder_ / "empty.ttf");
+        std::filesystem::create_directory(folder_ / "folder.ttf");
+    }
+    ~FontFolder() { std::filesystem::remove_all(root_); }
+    FontFolder(const FontFolder&) = delete;
+    FontFolder& operator=(const FontFolder&) = delete;
+
+    std::string Path(const char* name) const { return (folder_ / name).string(); }
+
+  private:
+    std::filesystem::path root_;
+    std::filesystem::path folder_;
+};
+
+// The font is read through Allegro's file routines, so the path is taken in
+// Allegro's text encoding, whichever that is, and the face keeps the bytes.
+TEST_F(LoadTest, FileOutsideAnAsciiFolderOpensInAllegrosEncoding) {
+    const FontFolder folder;
+    const std::string utf8 = folder.Path("sans.ttf");
+    const std::vector<unsigned char> bytes = read_file(kSansPath);
+    Font direct = load_sans(24);
+
+    Font font(load_typeface(utf8.c_str()));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->file_size, static_cast<int>(bytes.size()));
+    ASSERT_NE(font->file_data, nullptr);
+    EXPECT_EQ(std::memcmp(font->file_data, bytes.data(), bytes.size()), 0);
+    ASSERT_EQ(typeface_set_size(font.get(), 24), 0);
+    EXPECT_EQ(typeface_text_length(font.get(), "Shardfall"),
+              typeface_text_length(direct.get(), "Shardfall"));
+
+    char wide[1024];
+    uconvert(utf8.c_str(), U_UTF8, wide, U_UNICODE, sizeof wide);
+    set_uformat(U_UNICODE);
+    Font from_wide(load_typeface(wide));
+    set_uformat(U_UTF8);
+    ASSERT_NE(from_wide, nullptr);
+    EXPECT_EQ(from_wide->file_size, static_cast<int>(bytes.size()));
+}
+
+TEST_F(LoadTest, EmptyFileAndFolderDoNotLoad) {
+    const FontFolder folder;
+    EXPECT_EQ(load_typeface(folder.Path("empty.ttf").c_str()), nullptr);
+    EXPECT_EQ(load_typeface(folder.Path("folder.ttf").c_str()), nullptr);
 }
 
 TEST_F(LoadTest, MemoryFontDrawsAfterTheCallersBlockIsGone) {

@@ -1,5 +1,6 @@
 #include "text_support.h"
 
+#include <climits>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -18,7 +19,21 @@ struct FakeFace {
 
 FakeFace* fake_face = nullptr;
 
-FT_Error fake_set_pixel_sizes(FT_Face, FT_UInt width, FT_UInt height) {
+// Routes the search through a fake face for the life of the object.
+class FakeSizes {
+  public:
+    explicit FakeSizes(FakeFace& face) { fake_face = &face; }
+    ~FakeSizes() { fake_face = nullptr; }
+};
+
+} // namespace
+
+// The text tests' own size operations, linked in place of the layer's: they
+// answer for the fake face while one is routed, and as FreeType otherwise.
+FT_Error tf_set_pixel_sizes(FT_Face face, FT_UInt width, FT_UInt height) {
+    if (fake_face == nullptr) {
+        return FT_Set_Pixel_Sizes(face, width, height);
+    }
     EXPECT_EQ(width, 0u);
     int n = static_cast<int>(height);
     fake_face->calls.push_back(n);
@@ -29,25 +44,19 @@ FT_Error fake_set_pixel_sizes(FT_Face, FT_UInt width, FT_UInt height) {
     return 0;
 }
 
-void fake_read_metrics(FT_Face, FT_Pos* ascender, FT_Pos* descender) {
+void tf_read_size_metrics(FT_Face face, FT_Pos* ascender, FT_Pos* descender) {
+    if (fake_face == nullptr) {
+        *ascender = face->size->metrics.ascender;
+        *descender = face->size->metrics.descender;
+        return;
+    }
     auto found = fake_face->heights.find(fake_face->current);
     int h = found == fake_face->heights.end() ? 0 : found->second;
     *ascender = h > 0 ? (h - 1) * 64 : 0;
     *descender = h > 0 ? -64 : 0;
 }
 
-// Routes the search through a fake face for the life of the object.
-class FakeSizes {
-  public:
-    explicit FakeSizes(FakeFace& face) {
-        fake_face = &face;
-        typeface_size_ops = {fake_set_pixel_sizes, fake_read_metrics};
-    }
-    ~FakeSizes() {
-        typeface_size_ops = typeface_freetype_size_ops;
-        fake_face = nullptr;
-    }
-};
+namespace {
 
 class SizeTest : public TextTest {
   protected:
@@ -87,6 +96,15 @@ TEST_F(SizeTest, SearchFindsThePixelHeightRowByRow) {
         {{{24, 22}, {25, 23}, {26, 25}}, {}, 24, {24, 25, 26, 25}, 0, 25, 22},
         {{{1, 2}}, {}, 1, {1, 0}, -1, 0, 0},
         {{{24, 28}}, {23}, 24, {24, 23, 0}, -1, 0, 0},
+        // The largest pixel height bounds only the search going up.
+        {{{70000, 70002}, {69999, 70001}, {69998, 69990}},
+         {},
+         70000,
+         {70000, 69999, 69998},
+         0,
+         69998,
+         69989},
+        {{}, {}, INT_MAX, {INT_MAX, 0}, -1, 0, 0},
     };
     for (const SearchRow& row : rows) {
         SCOPED_TRACE(testing::Message() << "request " << row.request << ", calls "
@@ -168,6 +186,17 @@ TEST_F(SizeTest, UpwardSearchEndsPastTheLargestPixelHeight) {
     EXPECT_EQ(font->size, 12);
 }
 
+// FreeType takes every pixel height from 65535 up as 65535, whose line is
+// still shorter than this request: the search ends there without overflow.
+TEST_F(SizeTest, RealFaceRefusesTheLargestRequest) {
+    Font font = load_sans(12);
+    const int stored_pixel_size = font->pixel_size;
+    EXPECT_EQ(typeface_set_size(font.get(), INT_MAX), -1);
+    EXPECT_EQ(font->size, 12);
+    EXPECT_EQ(font->pixel_size, stored_pixel_size);
+    EXPECT_EQ(font->face->size->metrics.y_ppem, stored_pixel_size);
+}
+
 TEST_F(SizeTest, FontWhoseFirstSizeFailsLoadsUnsized) {
     FakeFace face{{}, {8}, {}, 0};
     FakeSizes seam(face);
@@ -190,18 +219,18 @@ TEST_F(SizeTest, RealFaceGetsTheLargestPixelHeightThatFits) {
     ASSERT_EQ(FT_New_Face(typeface_library, kSansPath, 0, &face), 0);
     auto line_height = [&](int n) {
         FT_Set_Pixel_Sizes(face, 0, n);
-        return std::abs(typeface_floor_pixels(face->size->metrics.ascender)) +
-               std::abs(typeface_floor_pixels(face->size->metrics.descender));
+        return std::abs(tf_floor_pixels(face->size->metrics.ascender)) +
+               std::abs(tf_floor_pixels(face->size->metrics.descender));
     };
     Font font(load_typeface(kSansPath));
-    for (int request : {8, 13, 24, 40, 97}) {
+    for (int request : {8, 13, 24, 40, 97, 70000}) {
         SCOPED_TRACE(request);
         ASSERT_EQ(typeface_set_size(font.get(), request), 0);
         const int n = font->pixel_size;
         EXPECT_LE(line_height(n), request);
         EXPECT_GT(line_height(n + 1), request);
         FT_Set_Pixel_Sizes(face, 0, n);
-        EXPECT_EQ(font->ascent, typeface_floor_pixels(face->size->metrics.ascender));
+        EXPECT_EQ(font->ascent, tf_floor_pixels(face->size->metrics.ascender));
         EXPECT_EQ(font->face->size->metrics.y_ppem, n);
     }
     FT_Done_Face(face);

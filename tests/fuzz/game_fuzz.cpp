@@ -1,0 +1,78 @@
+// Writes arbitrary bytes as one data file (SHARDFALL_FUZZ_FILE) into a
+// private copy of the data folder, then plays a game's whole life over it:
+// every loader, the composition, a few frames and the release.
+#include "plugin/IGame.h"
+
+#include <allegro.h>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+extern "C" IGame* GetPlugin();
+
+namespace {
+
+constexpr int kFrames = 3;
+
+std::filesystem::path folder;
+std::string fuzzedFile;
+BITMAP* frame = nullptr;
+
+void RemoveFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+bool WriteFile(const uint8_t* data, size_t size) {
+    FILE* out = std::fopen(fuzzedFile.c_str(), "wb");
+    if (out == nullptr) {
+        return false;
+    }
+    const bool written = std::fwrite(data, 1, size, out) == size;
+    return std::fclose(out) == 0 && written;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        std::abort();
+    }
+    set_color_depth(32);
+    frame = create_bitmap(640, 480);
+    char name[] = "/tmp/shardfall-fuzz-XXXXXX";
+    if (frame == nullptr || mkdtemp(name) == nullptr) {
+        std::abort();
+    }
+    folder = name;
+    std::atexit(RemoveFolder);
+    std::error_code error;
+    std::filesystem::copy(SHARDFALL_DATA_DIR, folder, std::filesystem::copy_options::recursive,
+                          error);
+    if (error) {
+        std::abort();
+    }
+    fuzzedFile = (folder / SHARDFALL_FUZZ_FILE).string();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (!WriteFile(data, size)) {
+        std::abort();
+    }
+    IGame* game = GetPlugin();
+    game->SetDataPath((folder / "icon.bmp").c_str());
+    game->Init();
+    for (int i = 0; i < kFrames; ++i) {
+        game->Logic();
+        game->Draw(frame);
+    }
+    game->Shutdown();
+    delete game;
+    return 0;
+}
