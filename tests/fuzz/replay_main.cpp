@@ -21,7 +21,9 @@ bool Replay(const std::filesystem::path& file) {
     }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
+    // Flushed first, so whatever a checker reports follows the input's name.
     std::printf("%s (%zu bytes)\n", file.c_str(), bytes.size());
+    std::fflush(stdout);
     LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
     return true;
 }

@@ -22,7 +22,7 @@ struct PlayedSample {
 };
 
 // Records every sample the game starts while one lives. The game tests link
-// their own play_sample (game/sound_log.cpp), which takes the place of
+// their own play_sample (tests/game/sound_log.cpp), which takes the place of
 // Allegro's, so the shipped game carries no seam of its own.
 class SoundLog {
   public:
