@@ -12,7 +12,7 @@ struct BITMAP;
 
 class BoardReader {
   public:
-    // Loads gfx/jewel1.tga onwards from dataDir and picks the sample points;
+    // Loads the seven gem sprites from dataDir and picks the sample points;
     // false with the reason in error when the sprites cannot tell the kinds apart.
     bool Load(const std::string& dataDir, std::string& error);
     BoardView Read(BITMAP* frame) const;
