@@ -10,16 +10,10 @@
 
 namespace {
 
-void DrawSprite(BITMAP* dest, BITMAP* sprite, int x, int y) {
-    if (sprite != nullptr) {
-        draw_trans_sprite(dest, sprite, x, y);
-    }
-}
-
 // The host may put the pointer anywhere. Allegro's clipping adds a sprite's
 // size to its position, which overflows far outside the target, so a sprite
 // that lies wholly outside is not handed to Allegro at all.
-void DrawSpriteAnywhere(BITMAP* dest, BITMAP* sprite, int64_t x, int64_t y) {
+void DrawSprite(BITMAP* dest, BITMAP* sprite, int64_t x, int64_t y) {
     if (sprite == nullptr || x >= dest->w || y >= dest->h || x + sprite->w <= 0 ||
         y + sprite->h <= 0) {
         return;
@@ -188,10 +182,9 @@ void Shardfall::DrawScoreText(BITMAP* dest) {
 void Shardfall::DrawMouseCursor(BITMAP* dest) {
     set_alpha_blender();
     if (ShadowsOn()) {
-        DrawSpriteAnywhere(dest, bitmaps[SlotMouseShadow], int64_t{mouseX} + 5,
-                           int64_t{mouseY} + 2);
+        DrawSprite(dest, bitmaps[SlotMouseShadow], int64_t{mouseX} + 5, int64_t{mouseY} + 2);
     }
-    DrawSpriteAnywhere(dest, bitmaps[SlotMouseCursor], mouseX, mouseY);
+    DrawSprite(dest, bitmaps[SlotMouseCursor], mouseX, mouseY);
 }
 
 // A hook for a last layer over the frame; the game draws nothing here.

@@ -57,6 +57,10 @@ bool Shardfall::Init() {
     nextGoal = 64;
     prevGoal = 0;
 
+    // Before the host names a data folder there is nothing to load.
+    if (dataPath == nullptr) {
+        return false;
+    }
     // Every loader runs even after one has failed, so the rest still load.
     const bool fonts = LoadFonts();
     const bool graphics = BuildGraphics();

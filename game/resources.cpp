@@ -1,8 +1,6 @@
 // Loading the data folder's fonts, images and samples, and letting them go.
-// A loader that meets a missing or unreadable file releases its whole group;
-// before the host names a data folder there is nothing to load.
+// A loader that meets a missing or unreadable file releases its whole group.
 #include "game/Shardfall.h"
-#include "game/data_file.h"
 #include "game/data_file_names.h"
 #include "game/data_paths.h"
 #include "game/file_checks.h"
@@ -39,9 +37,6 @@ const char* const sampleFiles[kSampleSlots] = {
 };
 
 bool Shardfall::LoadFonts() {
-    if (dataPath == nullptr) {
-        return false;
-    }
     char path[kDataPathSize];
     FormFontPath(path, dataPath, kTitleFontFile.path);
     titleFont = BitmapFontFileIsSafe(path) ? load_font(path, titlePalette, nullptr) : nullptr;
@@ -52,7 +47,7 @@ bool Shardfall::LoadFonts() {
     typeface_init();
     typeface_text_mode(-1);
     FormFontPath(path, dataPath, kTextFontFile.path);
-    textFont = IsRegularFile(path) ? load_typeface(path) : nullptr;
+    textFont = load_typeface(path);
     if (textFont == nullptr) {
         FreeFonts();
         return false;
@@ -62,9 +57,6 @@ bool Shardfall::LoadFonts() {
 }
 
 bool Shardfall::BuildGraphics() {
-    if (dataPath == nullptr) {
-        return false;
-    }
     char path[kDataPathSize];
     for (int i = 0; i < kBitmapSlots; ++i) {
         if (bitmapFiles[i] == nullptr) {
@@ -83,9 +75,6 @@ bool Shardfall::BuildGraphics() {
 }
 
 bool Shardfall::LoadSamples() {
-    if (dataPath == nullptr) {
-        return false;
-    }
     char path[kDataPathSize];
     for (int i = 0; i < kSampleSlots; ++i) {
         FormSamplePath(path, dataPath, sampleFiles[i]);
