@@ -5,6 +5,7 @@
 // between the two is the game's and the layer's bookkeeping. And a whole Init:
 // loading and composing.
 #include "game/Shardfall.h"
+#include "game/layout.h"
 #include "text/typeface.h"
 
 #include <algorithm>
@@ -40,7 +41,8 @@ struct Scene {
     int savedShadows;
 
     explicit Scene(int popups)
-        : frame(create_bitmap(640, 480)), savedShadows(gameOptions[OptionShadows].value) {
+        : frame(create_bitmap(kFrameWidth, kFrameHeight)),
+          savedShadows(gameOptions[OptionShadows].value) {
         gameOptions[OptionShadows].value = 1;
         game.SetDataPath(kDataFile);
         if (frame == nullptr || !game.Init()) {
@@ -166,23 +168,20 @@ struct Floor {
                     game.boardX + game.border + c * game.cellSize + game.cellSize / 2 - gem->w / 2;
                 const int y =
                     game.boardY + game.border + r * game.cellSize + game.cellSize / 2 - gem->h / 2;
-                sprites.push_back({game.bitmaps[SlotFirstGemShadow + kind], x + 5, y + 4});
+                sprites.push_back({game.bitmaps[SlotFirstGemShadow + kind], x + kGemShadow.dx,
+                                   y + kGemShadow.dy});
                 sprites.push_back({gem, x, y});
             }
         }
-        unfilled = makecol(230, 220, 200);
-        unfilledStripe = makecol(210, 200, 180);
-        filled = makecol(0, 190, 0);
-        filledStripe = makecol(0, 170, 0);
-        const int greens[4] = {makecol(0, 240, 0), makecol(0, 120, 0), makecol(0, 160, 0),
-                               makecol(0, 30, 0)};
-        std::copy(greens, greens + 4, greenBevel);
-        const int sunken[4] = {makecol(120, 110, 90), makecol(40, 30, 10), makecol(250, 240, 220),
-                               makecol(80, 70, 50)};
-        std::copy(sunken, sunken + 4, sunkenBevel);
-        scoreColor = makecol(0, 192, 0);
-        popupShadow = makecol(0, 0, 0);
-        popupColor = makecol(230, 220, 160);
+        unfilled = kPanelFace.Packed();
+        unfilledStripe = kPanelStripe.Packed();
+        filled = kBarFill.Packed();
+        filledStripe = kBarStripe.Packed();
+        PackBevel(kBarBevel, greenBevel);
+        PackBevel(kSunkenBevel, sunkenBevel);
+        scoreColor = kTextGreen.Packed();
+        popupShadow = kPopupShadow.Packed();
+        popupColor = kPopupFigure.Packed();
 
         char text[24];
         uszprintf(text, sizeof text, "%d", game.counter.GetShown());
@@ -191,15 +190,15 @@ struct Floor {
         bonus = Lay(game.textFont, text);
         for (const ScorePopup* popup : game.popups) {
             uszprintf(text, sizeof text, "%d", popup->value);
-            popups.push_back(
-                {Lay(game.textFont, text), typeface_text_length(game.textFont, text) + 4});
+            popups.push_back({Lay(game.textFont, text),
+                              typeface_text_length(game.textFont, text) + kPopupMargin});
         }
         popupH = typeface_text_height(game.textFont);
     }
 
     void Draw(BITMAP* frame) {
         Shardfall& game = scene.game;
-        blit(game.bitmaps[SlotBackground], frame, 0, 0, 0, 0, 640, 480);
+        blit(game.bitmaps[SlotBackground], frame, 0, 0, 0, 0, kFrameWidth, kFrameHeight);
 
         set_alpha_blender();
         for (const PlacedSprite& s : sprites) {
@@ -223,34 +222,36 @@ struct Floor {
         game.DrawBevel(frame, x1 + 2, y1 + 2, x1 + fill, y2 - 2, greenBevel);
         game.DrawBevel(frame, x1, y1, x2, y2, sunkenBevel);
 
-        DrawLine(frame, score, game.scoreTextX + 1, game.scoreTextY + 1, 0);
+        const int shadowX = game.scoreTextX + kFigureShadow.dx;
+        DrawLine(frame, score, shadowX, game.scoreTextY + kFigureShadow.dy, kTextShadow);
         DrawLine(frame, score, game.scoreTextX, game.scoreTextY, scoreColor);
-        DrawLine(frame, bonus, game.scoreTextX + 1, game.bonusTextY + 1, 0);
+        DrawLine(frame, bonus, shadowX, game.bonusTextY + kFigureShadow.dy, kTextShadow);
         DrawLine(frame, bonus, game.scoreTextX, game.bonusTextY, scoreColor);
 
         for (size_t i = 0; i < popups.size(); ++i) {
             const ScorePopup* popup = game.popups[i];
             const int pw = popups[i].w;
             const int px = static_cast<int>(popup->x) - pw / 2;
-            const int py = static_cast<int>(popup->y) - popupH / 2 - 4;
+            const int py = static_cast<int>(popup->y) - popupH / 2 - kPopupRaise;
             BITMAP* tmp = create_bitmap(pw, popupH);
             blit(frame, tmp, px, py, 0, 0, pw, popupH);
-            DrawLine(tmp, popups[i].line, 4, 2, popupShadow);
-            DrawLine(tmp, popups[i].line, 2, 0, popupColor);
+            DrawLine(tmp, popups[i].line, kPopupShadowAt.dx, kPopupShadowAt.dy, popupShadow);
+            DrawLine(tmp, popups[i].line, kPopupFigureAt.dx, kPopupFigureAt.dy, popupColor);
             set_trans_blender(0, 0, 0, std::min(2 * popup->life, 255));
             draw_trans_sprite(frame, tmp, px, py);
             destroy_bitmap(tmp);
         }
 
         set_alpha_blender();
-        draw_trans_sprite(frame, game.bitmaps[SlotMouseShadow], game.mouseX + 5, game.mouseY + 2);
+        draw_trans_sprite(frame, game.bitmaps[SlotMouseShadow], game.mouseX + kPointerShadow.dx,
+                          game.mouseY + kPointerShadow.dy);
         draw_trans_sprite(frame, game.bitmaps[SlotMouseCursor], game.mouseX, game.mouseY);
     }
 };
 
 bool SamePicture(BITMAP* a, BITMAP* b) {
-    for (int y = 0; y < 480; ++y) {
-        if (std::memcmp(a->line[y], b->line[y], 640 * sizeof(uint32_t)) != 0) {
+    for (int y = 0; y < kFrameHeight; ++y) {
+        if (std::memcmp(a->line[y], b->line[y], kFrameWidth * sizeof(uint32_t)) != 0) {
             return false;
         }
     }
@@ -261,7 +262,7 @@ void BM_FrameFloor(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)));
     Floor floor(scene);
     // A floor is only a floor of the frame it draws to the pixel.
-    BITMAP* frame = create_bitmap(640, 480);
+    BITMAP* frame = create_bitmap(kFrameWidth, kFrameHeight);
     scene.Logic();
     scene.game.Draw(frame);
     floor.Draw(scene.frame);

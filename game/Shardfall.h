@@ -46,6 +46,12 @@ enum GameState : int { Idle = 0, Swap = 1, SwapBack = 2, Intro = 3, Resolve = 4,
 constexpr int kIntroFrames = 50; // the opening drop
 constexpr int kMoveFrames = 10;  // a swap, a swap back, one fall step
 
+// Frames of one cycle of the selection cursor's animation.
+constexpr int kCursorAnimPeriod = 20;
+
+// What `cleared` must pass for the first level-up; each level-up doubles it.
+constexpr int kFirstGoal = 64;
+
 constexpr int kColumns = 8;
 constexpr int kRows = 8;
 constexpr int kGemKinds = 7;

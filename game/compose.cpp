@@ -1,6 +1,7 @@
 // The background, composed once at start-up so that every frame begins with a
 // single copy of it, and the sprites prepared alongside it.
 #include "game/Shardfall.h"
+#include "game/layout.h"
 #include "text/typeface.h"
 
 namespace {
@@ -12,53 +13,47 @@ const char* const helpLines[] = {
 
 const char* const scoreLabels[] = {"score", "bonus"};
 
-int PanelFace() {
-    return makecol(230, 220, 200);
-}
-
-int PanelStripe() {
-    return makecol(210, 200, 180);
-}
-
 // Three rings of relief, outermost and lightest first, then the font's own
 // colours on top.
 void DrawTitle(Shardfall& game, BITMAP* bg) {
     set_palette(game.titlePalette);
     const char* const words[] = {"shard", "fall"};
-    const int tops[] = {16, 64};
-    for (int i = 2; i >= 0; --i) {
+    for (int i = kTitleReliefRings - 1; i >= 0; --i) {
         const int d = i + 1;
-        const int colour = makecol(50 + 64 * i, 40 + 64 * i, 20 + 64 * i);
+        const int colour = kTitleRelief[i].Packed();
         const int offsets[4][2] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}};
         for (const auto& offset : offsets) {
             for (int w = 0; w < 2; ++w) {
-                textout_centre_ex(bg, game.titleFont, words[w], 540 + offset[0],
-                                  tops[w] + offset[1], colour, -1);
+                textout_centre_ex(bg, game.titleFont, words[w], kTitleCentreX + offset[0],
+                                  kTitleTops[w] + offset[1], colour, -1);
             }
         }
     }
     for (int w = 0; w < 2; ++w) {
-        textout_centre_ex(bg, game.titleFont, words[w], 540, tops[w], -1, -1);
+        textout_centre_ex(bg, game.titleFont, words[w], kTitleCentreX, kTitleTops[w], -1, -1);
     }
 }
 
 // Only pixels of exactly the face or the text colour take the stripes, so
 // glyph edges and shadows keep the colours the text layer blended.
 void DrawHelpPanel(Shardfall& game, BITMAP* bg) {
-    const int face = PanelFace();
-    const int text = makecol(0, 192, 0);
-    rectfill(bg, 440, 128, 630, 384, face);
+    const ScreenBox& panel = kHelpPanel;
+    const int face = kPanelFace.Packed();
+    const int text = kTextGreen.Packed();
+    rectfill(bg, panel.x1, panel.y1, panel.x2, panel.y2, face);
     if (game.textFont != nullptr) {
         for (int k = 0; helpLines[k] != nullptr; ++k) {
-            const int y = 144 + 24 * k;
-            typeface_textout_centre_aa(bg, game.textFont, helpLines[k], 537, y + 2, 0);
-            typeface_textout_centre_aa(bg, game.textFont, helpLines[k], 535, y, text);
+            const int y = kHelpFirstLineY + kHelpLineStep * k;
+            typeface_textout_centre_aa(bg, game.textFont, helpLines[k],
+                                       kHelpCentreX + kHelpShadow.dx, y + kHelpShadow.dy,
+                                       kTextShadow);
+            typeface_textout_centre_aa(bg, game.textFont, helpLines[k], kHelpCentreX, y, text);
         }
     }
-    const int stripe = PanelStripe();
-    const int stripedText = makecol(0, 170, 0);
-    for (int y = 128; y < 384; y += 2) {
-        for (int x = 440; x < 630; ++x) {
+    const int stripe = kPanelStripe.Packed();
+    const int stripedText = kStripedTextGreen.Packed();
+    for (int y = panel.y1; y < panel.y2; y += 2) {
+        for (int x = panel.x1; x < panel.x2; ++x) {
             const int c = getpixel(bg, x, y);
             if (c == face) {
                 putpixel(bg, x, y, stripe);
@@ -67,34 +62,35 @@ void DrawHelpPanel(Shardfall& game, BITMAP* bg) {
             }
         }
     }
-    game.DrawRaisedBevel(bg, 440, 128, 630, 384);
+    game.DrawRaisedBevel(bg, panel.x1, panel.y1, panel.x2, panel.y2);
 }
 
 void DrawScorePanel(Shardfall& game, BITMAP* bg) {
-    const int stripe = PanelStripe();
-    rectfill(bg, 440, 400, 630, 460, PanelFace());
-    for (int y = 400; y < 460; y += 2) {
-        hline(bg, 440, y, 630, stripe);
+    const ScreenBox& panel = kScorePanel;
+    const int stripe = kPanelStripe.Packed();
+    rectfill(bg, panel.x1, panel.y1, panel.x2, panel.y2, kPanelFace.Packed());
+    for (int y = panel.y1; y < panel.y2; y += 2) {
+        hline(bg, panel.x1, y, panel.x2, stripe);
     }
-    game.DrawRaisedBevel(bg, 440, 400, 630, 460);
+    game.DrawRaisedBevel(bg, panel.x1, panel.y1, panel.x2, panel.y2);
     if (game.textFont == nullptr) {
         return;
     }
-    const int boxTops[] = {408, 432};
     for (int i = 0; i < 2; ++i) {
-        const int t = boxTops[i];
-        const int b = t + 20;
-        typeface_textout_right_aa(bg, game.textFont, scoreLabels[i], 507, t - 5, 0);
-        typeface_textout_right_aa(bg, game.textFont, scoreLabels[i], 506, t - 6, stripe);
-        rectfill(bg, 530, t, 622, b, makecol(60, 50, 30));
-        for (int y = t; y < t + 20; y += 2) {
-            hline(bg, 530, y, 622, 0);
+        const ScreenBox& box = kValueBoxes[i];
+        const int labelTop = box.y1 - kLabelAbove;
+        typeface_textout_right_aa(bg, game.textFont, scoreLabels[i], kLabelRight + kLabelShadow.dx,
+                                  labelTop + kLabelShadow.dy, kTextShadow);
+        typeface_textout_right_aa(bg, game.textFont, scoreLabels[i], kLabelRight, labelTop, stripe);
+        rectfill(bg, box.x1, box.y1, box.x2, box.y2, kValueBoxFace.Packed());
+        for (int y = box.y1; y < box.y2; y += 2) {
+            hline(bg, box.x1, y, box.x2, kValueBoxStripe);
         }
-        game.DrawSunkenBevel(bg, 530, t, 622, b);
+        game.DrawSunkenBevel(bg, box.x1, box.y1, box.x2, box.y2);
     }
-    game.scoreTextX = 534;
-    game.scoreTextY = boxTops[0] - 3;
-    game.bonusTextY = boxTops[1] - 3;
+    game.scoreTextX = kScoreTextX;
+    game.scoreTextY = kScoreTextY;
+    game.bonusTextY = kBonusTextY;
 }
 
 } // namespace
@@ -102,19 +98,22 @@ void DrawScorePanel(Shardfall& game, BITMAP* bg) {
 // A bitmap that cannot be created leaves the game with no bitmaps at all, so
 // the caller reports the failure and Draw finds only empty slots.
 void Shardfall::ComposeGraphics() {
-    BITMAP* bg = create_bitmap(640, 480);
+    BITMAP* bg = create_bitmap(kFrameWidth, kFrameHeight);
     bitmaps[SlotBackground] = bg;
     if (bg == nullptr) {
         FreeBitmaps();
         return;
     }
-    set_clip_rect(bg, 0, 0, 639, 479);
-    const int corners[4] = {makecol(240, 230, 210), makecol(140, 130, 110), makecol(120, 110, 100),
-                            makecol(220, 210, 190)};
+    const ScreenBox& whole = kWholeFrame;
+    set_clip_rect(bg, whole.x1, whole.y1, whole.x2, whole.y2);
+    int corners[4];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = kGradientCorners[i].Packed();
+    }
     FillGradient(bg, corners);
-    const int stripe = makecol(170, 160, 140);
-    for (int y = 0; y < 480; y += 2) {
-        hline(bg, 0, y, 639, stripe);
+    const int stripe = kBackgroundStripe.Packed();
+    for (int y = whole.y1; y <= whole.y2; y += 2) {
+        hline(bg, whole.x1, y, whole.x2, stripe);
     }
     DrawBoardFrame(bg);
     if (titleFont != nullptr) {
@@ -122,7 +121,7 @@ void Shardfall::ComposeGraphics() {
     }
     DrawHelpPanel(*this, bg);
     DrawScorePanel(*this, bg);
-    DrawRaisedBevel(bg, 0, 0, 639, 479);
+    DrawRaisedBevel(bg, whole.x1, whole.y1, whole.x2, whole.y2);
 
     NormalizeAlpha(bitmaps[SlotCursorFrame1]);
     NormalizeAlpha(bitmaps[SlotCursorFrame2]);

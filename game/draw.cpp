@@ -4,6 +4,7 @@
 // A slot that holds no bitmap (before a successful Init) is passed over, so
 // the rest of the frame is still drawn.
 #include "game/Shardfall.h"
+#include "game/layout.h"
 #include "text/typeface.h"
 
 #include <cstdint>
@@ -49,7 +50,7 @@ void Shardfall::Draw(BITMAP* dest) {
 
 void Shardfall::BlitBackground(BITMAP* dest) {
     if (bitmaps[SlotBackground] != nullptr) {
-        blit(bitmaps[SlotBackground], dest, 0, 0, 0, 0, 640, 480);
+        blit(bitmaps[SlotBackground], dest, 0, 0, 0, 0, kFrameWidth, kFrameHeight);
     }
 }
 
@@ -99,7 +100,8 @@ void Shardfall::DrawGems(BITMAP* dest) {
                 break;
             }
             if (ShadowsOn()) {
-                DrawSprite(dest, bitmaps[SlotFirstGemShadow + kind], x + 5, y + 4);
+                DrawSprite(dest, bitmaps[SlotFirstGemShadow + kind], x + kGemShadow.dx,
+                           y + kGemShadow.dy);
             }
             draw_trans_sprite(dest, sprite, x, y);
             if (cell == selected) {
@@ -115,7 +117,7 @@ void Shardfall::DrawGems(BITMAP* dest) {
     DrawSelectionCursor(dest, targetX, targetY);
 }
 
-// Centred on the gem sprite of slot 2; runs under the alpha blender that
+// Centred on the sprite of gem kind 0, SlotFirstGem; runs under the alpha blender that
 // DrawGems selected.
 void Shardfall::DrawSelectionCursor(BITMAP* dest, int x, int y) {
     const int f = animFrame > animPeriod / 2 ? 1 : 0;
@@ -126,8 +128,8 @@ void Shardfall::DrawSelectionCursor(BITMAP* dest, int x, int y) {
     }
     BITMAP* shadow = bitmaps[SlotCursorShadow1 + f];
     if (ShadowsOn() && shadow != nullptr) {
-        draw_trans_sprite(dest, shadow, x - (shadow->w - gem->w) / 2 + 6,
-                          y - (shadow->h - gem->h) / 2 + 4);
+        draw_trans_sprite(dest, shadow, x - (shadow->w - gem->w) / 2 + kCursorShadow.dx,
+                          y - (shadow->h - gem->h) / 2 + kCursorShadow.dy);
     }
     draw_trans_sprite(dest, frame, x - (frame->w - gem->w) / 2, y - (frame->h - gem->h) / 2);
 }
@@ -147,20 +149,20 @@ void Shardfall::DrawProgressBar(BITMAP* dest) {
     }
     const int fill = static_cast<int>(w * f);
     if (f < 1) {
-        rectfill(dest, x1 + fill, y1, x2, y2, makecol(230, 220, 200));
-        const int stripe = makecol(210, 200, 180);
+        rectfill(dest, x1 + fill, y1, x2, y2, kPanelFace.Packed());
+        const int stripe = kPanelStripe.Packed();
         for (int i = 0; i < h; i += 2) {
             hline(dest, x1 + fill, y1 + i, x2, stripe);
         }
     }
     if (f > 0) {
-        rectfill(dest, x1, y1, x1 + fill, y2, makecol(0, 190, 0));
-        const int stripe = makecol(0, 170, 0);
+        rectfill(dest, x1, y1, x1 + fill, y2, kBarFill.Packed());
+        const int stripe = kBarStripe.Packed();
         for (int i = 0; i < h; i += 2) {
             hline(dest, x1, y1 + i, x1 + fill, stripe);
         }
-        const int green[4] = {makecol(0, 240, 0), makecol(0, 120, 0), makecol(0, 160, 0),
-                              makecol(0, 30, 0)};
+        int green[4];
+        PackBevel(kBarBevel, green);
         DrawBevel(dest, x1 + 2, y1 + 2, x1 + fill, y2 - 2, green);
     }
     DrawSunkenBevel(dest, x1, y1, x2, y2);
@@ -170,11 +172,14 @@ void Shardfall::DrawScoreText(BITMAP* dest) {
     if (textFont == nullptr) {
         return;
     }
-    const int green = makecol(0, 192, 0);
+    const int green = kTextGreen.Packed();
     const int shown = counter.GetShown();
-    typeface_textprintf_aa(dest, textFont, scoreTextX + 1, scoreTextY + 1, 0, "%d", shown);
+    const int shadowX = scoreTextX + kFigureShadow.dx;
+    typeface_textprintf_aa(dest, textFont, shadowX, scoreTextY + kFigureShadow.dy, kTextShadow,
+                           "%d", shown);
     typeface_textprintf_aa(dest, textFont, scoreTextX, scoreTextY, green, "%d", shown);
-    typeface_textprintf_aa(dest, textFont, scoreTextX + 1, bonusTextY + 1, 0, "%dx", multiplier);
+    typeface_textprintf_aa(dest, textFont, shadowX, bonusTextY + kFigureShadow.dy, kTextShadow,
+                           "%dx", multiplier);
     typeface_textprintf_aa(dest, textFont, scoreTextX, bonusTextY, green, "%dx", multiplier);
 }
 
@@ -182,7 +187,8 @@ void Shardfall::DrawScoreText(BITMAP* dest) {
 void Shardfall::DrawMouseCursor(BITMAP* dest) {
     set_alpha_blender();
     if (ShadowsOn()) {
-        DrawSprite(dest, bitmaps[SlotMouseShadow], int64_t{mouseX} + 5, int64_t{mouseY} + 2);
+        DrawSprite(dest, bitmaps[SlotMouseShadow], int64_t{mouseX} + kPointerShadow.dx,
+                   int64_t{mouseY} + kPointerShadow.dy);
     }
     DrawSprite(dest, bitmaps[SlotMouseCursor], mouseX, mouseY);
 }

@@ -46,7 +46,7 @@ bool Shardfall::Init() {
     mouseX = 0;
     mouseY = 0;
     animFrame = 0;
-    animPeriod = 20;
+    animPeriod = kCursorAnimPeriod;
     EnterState(Intro);
     moveCount = CountMoves();
     counter.Reset(0);
@@ -54,7 +54,7 @@ bool Shardfall::Init() {
     chain = 0;
     multiplier = 1;
     cleared = 0;
-    nextGoal = 64;
+    nextGoal = kFirstGoal;
     prevGoal = 0;
 
     // Before the host names a data folder there is nothing to load.

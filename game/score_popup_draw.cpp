@@ -1,6 +1,7 @@
 // A pop-up is drawn into a copy of what lies under it and the copy blended
 // back, so only the figure fades while the background stays as it was.
 #include "game/ScorePopup.h"
+#include "game/layout.h"
 #include "text/typeface.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ void ScorePopup::Draw(BITMAP* dest, TYPEFACE* font) const {
     }
     char text[24];
     uszprintf(text, sizeof text, "%d", value);
-    const int w = typeface_text_length(font, text) + 4;
+    const int w = typeface_text_length(font, text) + kPopupMargin;
     const int h = typeface_text_height(font);
     BITMAP* tmp = create_bitmap(w, h);
     // Without its copy the figure just misses this frame.
@@ -20,10 +21,12 @@ void ScorePopup::Draw(BITMAP* dest, TYPEFACE* font) const {
         return;
     }
     const int px = static_cast<int>(x) - w / 2;
-    const int py = static_cast<int>(y) - h / 2 - 4;
+    const int py = static_cast<int>(y) - h / 2 - kPopupRaise;
     blit(dest, tmp, px, py, 0, 0, w, h);
-    typeface_textout_aa(tmp, font, text, 4, 2, makecol(0, 0, 0));
-    typeface_textout_aa(tmp, font, text, 2, 0, makecol(230, 220, 160));
+    typeface_textout_aa(tmp, font, text, kPopupShadowAt.dx, kPopupShadowAt.dy,
+                        kPopupShadow.Packed());
+    typeface_textout_aa(tmp, font, text, kPopupFigureAt.dx, kPopupFigureAt.dy,
+                        kPopupFigure.Packed());
     // Allegro's translucency takes at most 255; a fresh pop-up's 256 would
     // wrap between channels and wipe out the black shadow.
     set_trans_blender(0, 0, 0, std::min(2 * life, 255));

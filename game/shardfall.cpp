@@ -1,5 +1,6 @@
 #include "game/Shardfall.h"
 #include "game/data_file_names.h"
+#include "game/layout.h"
 
 GameOption gameOptions[] = {
     {"shadows", "Draw shadows", "no|yes", 1},
@@ -12,14 +13,15 @@ GameOption gameOptions[] = {
 // start from known values, so a host that draws or polls before Init reads
 // an empty, idle game rather than garbage.
 Shardfall::Shardfall()
-    : selected(kNoCell), target(kNoCell), hover(kNoCell), border(4), cellSize(48),
-      barHeight(2 * border + 16), boardSize(2 * (border + 4 * cellSize)), boardX(0), boardY(0),
-      paused(false), buttonHeld(false), mouseX(0), mouseY(0), animFrame(0), animPeriod(20),
-      bitmaps(), samples(), state(Idle), stateFrame(0), stateLength(0), textFont(nullptr),
-      titleFont(nullptr), titlePalette(), scoreTextX(534), scoreTextY(405), bonusTextY(429),
-      moveCount(0), chain(0), multiplier(1), cleared(0), nextGoal(64), prevGoal(0) {
-    // 480 is the host frame's height: three equal gaps around board and bar.
-    boardY = (480 - (barHeight + boardSize)) / 3;
+    : selected(kNoCell), target(kNoCell), hover(kNoCell), border(kBoardBorder), cellSize(kCellSize),
+      barHeight(2 * border + kBarInnerHeight), boardSize(2 * (border + 4 * cellSize)), boardX(0),
+      boardY(0), paused(false), buttonHeld(false), mouseX(0), mouseY(0), animFrame(0),
+      animPeriod(kCursorAnimPeriod), bitmaps(), samples(), state(Idle), stateFrame(0),
+      stateLength(0), textFont(nullptr), titleFont(nullptr), titlePalette(),
+      scoreTextX(kScoreTextX), scoreTextY(kScoreTextY), bonusTextY(kBonusTextY), moveCount(0),
+      chain(0), multiplier(1), cleared(0), nextGoal(kFirstGoal), prevGoal(0) {
+    // Three equal gaps around board and bar down the host's frame.
+    boardY = (kFrameHeight - (barHeight + boardSize)) / 3;
     boardX = boardY;
     for (int c = 0; c < kColumns; ++c) {
         for (int r = 0; r < kRows; ++r) {
