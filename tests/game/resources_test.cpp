@@ -230,6 +230,13 @@ TEST_F(ResourcesTest, InitBeforeAnyDataPathLoadsNothing) {
     EXPECT_EQ(game.dataPath, nullptr);
 }
 
+// Every text the game lays out (the help lines, the labels, the figures and
+// the pop-ups) is placed for lines 24 pixels high.
+TEST_F(ResourcesTest, InitSizesTheTextFontTo24PixelLines) {
+    ASSERT_TRUE(StartGame(game, 1));
+    EXPECT_EQ(typeface_text_height(game.textFont), 24);
+}
+
 // A board with one run, resolved three times over, leaves pop-ups flying.
 void MakeThreePopups(Shardfall& game) {
     for (int i = 0; i < 3; ++i) {
