@@ -46,6 +46,28 @@ TEST(SetDataPath, NullKeepsTheFolderItHad) {
     EXPECT_STREQ(game.dataPath, "/first/folder/");
 }
 
+// A game that overrides only what it must, so the host sees every default.
+class PlainGame : public IGame {
+  public:
+    const char* GetName() override { return "plain"; }
+    const char* GetAuthor() override { return "plain"; }
+    const char* GetDescription() override { return "plain"; }
+    const char* GetVersion() override { return "1"; }
+    void Draw(BITMAP*) override {}
+    int Logic() override { return 0; }
+    int GetScore() override { return 0; }
+};
+
+TEST(InterfaceDefaults, AGameThatKeepsThemAnswersThem) {
+    PlainGame game;
+    EXPECT_STREQ(game.GetIconFile(), "game_icon.bmp");
+    EXPECT_TRUE(game.Init());
+    EXPECT_TRUE(game.GetFlagA());
+    EXPECT_FALSE(game.GetFlagB());
+    EXPECT_FALSE(game.GetFlagC());
+    EXPECT_EQ(game.GetOptions(), nullptr);
+}
+
 TEST(GameObject, DataPathIsNullUntilSet) {
     Shardfall game;
     EXPECT_EQ(game.dataPath, nullptr);
