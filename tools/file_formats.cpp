@@ -33,7 +33,7 @@ void PutText(std::vector<uint8_t>& out, const char* text) {
 // zero origin, the size, 32 bits a pixel, and a descriptor byte.
 std::vector<uint8_t> EncodeTga(const Image& image) {
     std::vector<uint8_t> out{0, 0, 2}; // 0: no id, no colour map, true colour
-    out.resize(12);                    // 3: colour map spec; 8: origin (0, 0)
+    out.resize(12);                    // 3: colour map fields; 8: origin (0, 0)
     Put16(out, uint32_t(image.w));     // 12: width
     Put16(out, uint32_t(image.h));     // 14: height
     out.push_back(32);                 // 16: bits a pixel
@@ -127,19 +127,19 @@ std::vector<uint8_t> EncodeWav(const Samples& samples) {
     constexpr uint32_t kBytesPerSample = 2;
     const uint32_t dataBytes = uint32_t(samples.size()) * kBytesPerSample;
     std::vector<uint8_t> out;
-    PutText(out, "RIFF");                             // 0
+    PutText(out, "RIFF");                             // 0: file chunk id
     Put32(out, 4 + 8 + kFormatBytes + 8 + dataBytes); // 4: the bytes that follow
-    PutText(out, "WAVE");                             // 8
-    PutText(out, "fmt ");                             // 12
-    Put32(out, kFormatBytes);                         // 16
+    PutText(out, "WAVE");                             // 8: form type
+    PutText(out, "fmt ");                             // 12: format chunk id
+    Put32(out, kFormatBytes);                         // 16: format chunk size
     Put16(out, 1);                                    // 20: PCM
     Put16(out, 1);                                    // 22: mono
     Put32(out, kSampleRate);                          // 24: frames a second
     Put32(out, kSampleRate * kBytesPerSample);        // 28: bytes a second
     Put16(out, kBytesPerSample);                      // 32: bytes a frame
     Put16(out, 16);                                   // 34: bits a sample
-    PutText(out, "data");                             // 36
-    Put32(out, dataBytes);                            // 40
+    PutText(out, "data");                             // 36: data chunk id
+    Put32(out, dataBytes);                            // 40: data chunk size
     for (const float s : samples) {
         const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
         Put16(out, uint32_t(uint16_t(int16_t(v))));
