@@ -43,14 +43,9 @@ int CentreY(int row) {
 class ResolveRunsTest : public testing::Test {
   protected:
     void SetUp() override {
+        // Without a data folder Init starts a new game and loads nothing.
+        EXPECT_FALSE(game.Init());
         SetDiagonalBoard(game);
-        game.chain = 0;
-        game.multiplier = 1;
-        game.cleared = 0;
-        game.nextGoal = 64;
-        game.prevGoal = 0;
-        game.counter.Reset(0);
-        game.counter.SetSpeed(1);
         for (SAMPLE*& sample : game.samples) {
             sample = create_sample(8, 0, 11025, 16);
         }
