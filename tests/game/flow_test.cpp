@@ -194,7 +194,7 @@ TEST_F(FlowTest, PauseStopsOnlyTheStateMachine) {
 
 TEST_F(FlowTest, ResumeAfterGameOverLastsOneIdleStep) {
     SetDiagonalBoard(game);
-    game.state = Resolve;
+    game.EnterState(Resolve);
     EXPECT_EQ(FrameAt(0, 0, 0), 1);
     EXPECT_EQ(game.state, Idle);
     EXPECT_EQ(game.moveCount, 0);

@@ -135,8 +135,7 @@ class StartedGameTest : public testing::Test {
 
     // Idle on the board as it stands, as if it had just settled.
     void SettleIdle() {
-        game.state = Idle;
-        game.stateFrame = 0;
+        game.EnterState(Idle);
         game.moveCount = game.CountMoves();
     }
 
