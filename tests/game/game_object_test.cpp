@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -112,17 +113,18 @@ TEST(GameObject, OptionsTableIsSharedAndEndsAfterSound) {
         {"swipe", "Mouse control", "click only|click&swipe", 1},
         {"sound", "Sound effects", "off|25%|50%|75%|100%", 4},
     };
-    for (int i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
         EXPECT_STREQ(options[i].key, expected[i].key);
         EXPECT_STREQ(options[i].label, expected[i].label);
         EXPECT_STREQ(options[i].choices, expected[i].choices);
         EXPECT_EQ(options[i].value, expected[i].value);
     }
-    EXPECT_EQ(options[3].key, nullptr);
-    EXPECT_EQ(options[3].label, nullptr);
-    EXPECT_EQ(options[3].choices, nullptr);
-    EXPECT_EQ(options[3].value, 0);
+    const GameOption& end = options[std::size(expected)];
+    EXPECT_EQ(end.key, nullptr);
+    EXPECT_EQ(end.label, nullptr);
+    EXPECT_EQ(end.choices, nullptr);
+    EXPECT_EQ(end.value, 0);
 }
 
 TEST(GameObject, PauseAndResumeOnlyTogglePaused) {

@@ -60,12 +60,12 @@ class SoundLog {
 class OptionsGuard {
   public:
     OptionsGuard() {
-        for (int i = 0; i < 3; ++i) {
-            saved_[i] = gameOptions[i].value;
+        for (int i = 0; gameOptions[i].key != nullptr; ++i) {
+            saved_.push_back(gameOptions[i].value);
         }
     }
     ~OptionsGuard() {
-        for (int i = 0; i < 3; ++i) {
+        for (size_t i = 0; i < saved_.size(); ++i) {
             gameOptions[i].value = saved_[i];
         }
     }
@@ -73,7 +73,7 @@ class OptionsGuard {
     OptionsGuard& operator=(const OptionsGuard&) = delete;
 
   private:
-    int saved_[3];
+    std::vector<int> saved_;
 };
 
 // The mouse at rest in the top-left corner before and after a test.
