@@ -1,7 +1,9 @@
+#include "support/case_rows.h"
 #include "support/game_harness.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,15 +51,37 @@ void SetColumnMoveBoard(Shardfall& game) {
     game.board[3][5] = 0;
 }
 
+// A row reads: on this board, a click on one cell and then on another is
+// followed by these phases, and this sound plays from this call after the
+// second click on.
 struct SwapCase {
-    const char* name;
-    void (*setBoard)(Shardfall&);
-    CellPos from;
-    CellPos to;
+    const char* name = "";
+    void (*setBoard)(Shardfall&) = SetOneMoveBoard;
+    CellPos from = kNoCell;
+    CellPos to = kNoCell;
     std::vector<Phase> phases; // state and frame after each call from the click on
-    int soundCall;             // the call after the click that plays `sound`
-    int sound;
+    int sound = -1;
+    int soundCall = 0;
+
+    SwapCase On(void (*board)(Shardfall&)) const {
+        return WithField(*this, &SwapCase::setBoard, board);
+    }
+    SwapCase Clicks(CellPos first, CellPos second) const {
+        return WithField(WithField(*this, &SwapCase::from, first), &SwapCase::to, second);
+    }
+    SwapCase Passes(std::vector<Phase> p) const {
+        return WithField(*this, &SwapCase::phases, std::move(p));
+    }
+    SwapCase Plays(int slot, int call) const {
+        return WithField(WithField(*this, &SwapCase::sound, slot), &SwapCase::soundCall, call);
+    }
 };
+
+SwapCase Swapping(const char* name) {
+    SwapCase c;
+    c.name = name;
+    return c;
+}
 
 void PrintTo(const SwapCase& c, std::ostream* os) {
     *os << c.name;
@@ -99,32 +123,26 @@ TEST_P(SwapTimingTest, StatesFollowFrameByFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Swaps, SwapTimingTest,
-    testing::Values(SwapCase{"Legal",
-                             SetOneMoveBoard,
-                             kLegalFrom,
-                             kLegalTo,
-                             {{Swap, 1, 10}, {Resolve, 0, 0}, {Fall, 0, 10}, {Resolve, 0, 0}},
-                             12,
-                             SampleRuns},
-                    SwapCase{"ThreeFallSteps",
-                             SetColumnMoveBoard,
-                             {3, 3},
-                             {4, 3},
-                             {{Swap, 1, 10},
-                              {Resolve, 0, 0},
-                              {Fall, 0, 10},
-                              {Fall, 0, 10},
-                              {Fall, 0, 10},
-                              {Resolve, 0, 0}},
-                             12,
-                             SampleRuns},
-                    SwapCase{"IllegalEndsAfter22Calls",
-                             SetOneMoveBoard,
-                             kIllegalFrom,
-                             kIllegalTo,
-                             {{Swap, 1, 10}, {SwapBack, 0, 10}, {Idle, 0, 0}},
-                             11,
-                             SampleNoMatch}),
+    testing::Values(Swapping("Legal")
+                        .On(SetOneMoveBoard)
+                        .Clicks(kLegalFrom, kLegalTo)
+                        .Passes({{Swap, 1, 10}, {Resolve, 0, 0}, {Fall, 0, 10}, {Resolve, 0, 0}})
+                        .Plays(SampleRuns, 12),
+                    Swapping("ThreeFallSteps")
+                        .On(SetColumnMoveBoard)
+                        .Clicks({3, 3}, {4, 3})
+                        .Passes({{Swap, 1, 10},
+                                 {Resolve, 0, 0},
+                                 {Fall, 0, 10},
+                                 {Fall, 0, 10},
+                                 {Fall, 0, 10},
+                                 {Resolve, 0, 0}})
+                        .Plays(SampleRuns, 12),
+                    Swapping("IllegalEndsAfter22Calls")
+                        .On(SetOneMoveBoard)
+                        .Clicks(kIllegalFrom, kIllegalTo)
+                        .Passes({{Swap, 1, 10}, {SwapBack, 0, 10}, {Idle, 0, 0}})
+                        .Plays(SampleNoMatch, 11)),
     CaseName<SwapCase>);
 
 TEST_F(FlowTest, LegalSwapScoresInTheCallAfterTheSwapEnds) {

@@ -8,11 +8,23 @@
 
 namespace {
 
+// A row reads: the mouse at this point is over this cell, or over none.
 struct HoverCase {
-    int x;
-    int y;
-    CellPos cell;
+    const char* name = "";
+    int x = 0;
+    int y = 0;
+    CellPos cell = kNoCell;
+
+    HoverCase Finds(CellPos c) const { return WithField(*this, &HoverCase::cell, c); }
 };
+
+HoverCase MouseAt(const char* name, int x, int y) {
+    HoverCase c;
+    c.name = name;
+    c.x = x;
+    c.y = y;
+    return c;
+}
 
 void PrintTo(const HoverCase& c, std::ostream* os) {
     *os << "(" << c.x << ", " << c.y << ")";
@@ -31,12 +43,19 @@ TEST_P(HoverTest, FindsTheCellUnderTheMouse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, HoverTest,
-                         testing::Values(HoverCase{25, 25, {0, 0}}, HoverCase{72, 72, {0, 0}},
-                                         HoverCase{73, 72, {1, 0}}, HoverCase{72, 73, {0, 1}},
-                                         HoverCase{408, 408, {7, 7}}, HoverCase{408, 25, {7, 0}},
-                                         HoverCase{24, 200, kNoCell}, HoverCase{409, 200, kNoCell},
-                                         HoverCase{200, 24, kNoCell}, HoverCase{200, 409, kNoCell},
-                                         HoverCase{-5, -5, kNoCell}, HoverCase{639, 479, kNoCell}));
+                         testing::Values(MouseAt("FirstCellsCorner", 25, 25).Finds({0, 0}),
+                                         MouseAt("FirstCellsLastPixel", 72, 72).Finds({0, 0}),
+                                         MouseAt("NextColumn", 73, 72).Finds({1, 0}),
+                                         MouseAt("NextRow", 72, 73).Finds({0, 1}),
+                                         MouseAt("LastCellsLastPixel", 408, 408).Finds({7, 7}),
+                                         MouseAt("TopRightCell", 408, 25).Finds({7, 0}),
+                                         MouseAt("LeftOfTheBoard", 24, 200).Finds(kNoCell),
+                                         MouseAt("RightOfTheBoard", 409, 200).Finds(kNoCell),
+                                         MouseAt("AboveTheBoard", 200, 24).Finds(kNoCell),
+                                         MouseAt("BelowTheBoard", 200, 409).Finds(kNoCell),
+                                         MouseAt("OffTheFrame", -5, -5).Finds(kNoCell),
+                                         MouseAt("FramesLastPixel", 639, 479).Finds(kNoCell)),
+                         CaseName<HoverCase>);
 
 // One idle frame: the mouse over a cell, or off the board for kOutside, with
 // the given buttons.

@@ -302,14 +302,32 @@ struct Goals {
     int multiplier;
     int prevGoal;
     int nextGoal;
+
+    Goals Between(int prev, int next) const { return {multiplier, prev, next}; }
 };
 
+Goals Multiplier(int n) {
+    return {n, 0, 0};
+}
+
+// A row reads: from this cleared count, the first move leaves the multiplier
+// and the goals so, and the second move so.
 struct GoalCase {
-    const char* name;
-    int cleared;
-    Goals afterFirst;
-    Goals afterSecond;
+    const char* name = "";
+    int cleared = 0;
+    Goals afterFirst = {};
+    Goals afterSecond = {};
+
+    GoalCase From(int n) const { return WithField(*this, &GoalCase::cleared, n); }
+    GoalCase FirstLeaves(Goals g) const { return WithField(*this, &GoalCase::afterFirst, g); }
+    GoalCase SecondLeaves(Goals g) const { return WithField(*this, &GoalCase::afterSecond, g); }
 };
+
+GoalCase Passing(const char* name) {
+    GoalCase c;
+    c.name = name;
+    return c;
+}
 
 void PrintTo(const GoalCase& c, std::ostream* os) {
     *os << c.name;
@@ -338,9 +356,14 @@ TEST_P(GoalTest, LevelsUpOncePerCallWhenClearedPassesTheGoal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Goals, GoalTest,
-                         testing::Values(GoalCase{"ReachedExactly", 61, {1, 0, 64}, {2, 64, 128}},
-                                         GoalCase{
-                                             "StillExceeded", 200, {2, 64, 128}, {3, 128, 256}}),
+                         testing::Values(Passing("ReachedExactly")
+                                             .From(61)
+                                             .FirstLeaves(Multiplier(1).Between(0, 64))
+                                             .SecondLeaves(Multiplier(2).Between(64, 128)),
+                                         Passing("StillExceeded")
+                                             .From(200)
+                                             .FirstLeaves(Multiplier(2).Between(64, 128))
+                                             .SecondLeaves(Multiplier(3).Between(128, 256))),
                          CaseName<GoalCase>);
 
 struct FewGemsCase {

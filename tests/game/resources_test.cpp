@@ -139,10 +139,16 @@ class ResourcesTest : public testing::Test {
     Shardfall game;
 };
 
+// A row reads: a data folder of this many bytes loads every file, or not.
 struct LengthCase {
+    const char* name;
     size_t length;
     bool loads;
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << c.length << " bytes";
+}
 
 class FolderLengthTest : public ResourcesTest, public testing::WithParamInterface<LengthCase> {};
 
@@ -161,7 +167,9 @@ TEST_P(FolderLengthTest, EveryPathFitsUpTo998Bytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, FolderLengthTest,
-                         testing::Values(LengthCase{998, true}, LengthCase{999, false}));
+                         testing::Values(LengthCase{"Longest", 998, true},
+                                         LengthCase{"OneByteTooLong", 999, false}),
+                         CaseName<LengthCase>);
 
 TEST_F(ResourcesTest, A999ByteFolderLooksForTheMarbleUnderItsCutName) {
     LinkedDataFolder folder("cut", 999, "gfx/gameboard_marble.bmp");

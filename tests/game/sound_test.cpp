@@ -1,3 +1,4 @@
+#include "support/case_rows.h"
 #include "support/game_harness.h"
 
 #include <climits>
@@ -6,10 +7,22 @@
 
 namespace {
 
+// A row reads: with the "sound" option at this value, every sample plays at
+// this volume, or not at all for 0.
 struct VolumeCase {
-    int sound;
-    int volume; // 0: nothing is played
+    const char* name = "";
+    int sound = 0;
+    int volume = 0;
+
+    VolumeCase PlaysAt(int v) const { return WithField(*this, &VolumeCase::volume, v); }
 };
+
+VolumeCase SoundOption(const char* name, int value) {
+    VolumeCase c;
+    c.name = name;
+    c.sound = value;
+    return c;
+}
 
 void PrintTo(const VolumeCase& c, std::ostream* os) {
     *os << "sound " << c.sound;
@@ -38,14 +51,21 @@ TEST_P(VolumeTest, PlaysEachSampleAtTheOptionsVolume) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, VolumeTest,
-                         testing::Values(VolumeCase{0, 0}, VolumeCase{1, 63}, VolumeCase{2, 127},
-                                         VolumeCase{3, 191}, VolumeCase{4, 255}));
+                         testing::Values(SoundOption("Off", 0).PlaysAt(0),
+                                         SoundOption("Quarter", 1).PlaysAt(63),
+                                         SoundOption("Half", 2).PlaysAt(127),
+                                         SoundOption("ThreeQuarters", 3).PlaysAt(191),
+                                         SoundOption("Full", 4).PlaysAt(255)),
+                         CaseName<VolumeCase>);
 
 // A value the host writes outside the five choices counts as the nearest one.
 INSTANTIATE_TEST_SUITE_P(OutOfRange, VolumeTest,
-                         testing::Values(VolumeCase{5, 255}, VolumeCase{99, 255},
-                                         VolumeCase{INT_MAX, 255}, VolumeCase{-1, 0},
-                                         VolumeCase{INT_MIN, 0}));
+                         testing::Values(SoundOption("JustAbove", 5).PlaysAt(255),
+                                         SoundOption("FarAbove", 99).PlaysAt(255),
+                                         SoundOption("IntMax", INT_MAX).PlaysAt(255),
+                                         SoundOption("JustBelow", -1).PlaysAt(0),
+                                         SoundOption("IntMin", INT_MIN).PlaysAt(0)),
+                         CaseName<VolumeCase>);
 
 TEST_F(StartedGameTest, OptionChangeTakesEffectAtTheNextSound) {
     std::vector<int> volumes;
