@@ -2,6 +2,7 @@
 #include "support/game_harness.h"
 #include "text/typeface.h"
 
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -22,6 +23,17 @@ void PrintTo(const PathCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// A case named after the file it is about, in the letters a case name allows.
+template <typename Case> std::string FileCaseName(const testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.name;
+    for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+            ch = '_';
+        }
+    }
+    return name;
+}
+
 class DataPathFormTest : public testing::TestWithParam<PathCase> {};
 
 TEST_P(DataPathFormTest, JoinsTheFolderAndTheName) {
@@ -38,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Folder, DataPathFormTest,
                                          PathCase{FormFontPath, "fonts/depthcharge.pcx",
                                                   "D:/play/puzzle/fonts/depthcharge.pcx"},
                                          PathCase{FormFontPath, "fonts/designerblock.ttf",
-                                                  "D:/play/puzzle/fonts/designerblock.ttf"}));
+                                                  "D:/play/puzzle/fonts/designerblock.ttf"}),
+                         FileCaseName<PathCase>);
 
 // A folder of links to the generated data files, at a path of a chosen
 // length, so a test can leave a file out or add one under another name.
@@ -182,12 +195,12 @@ TEST_F(ResourcesTest, A999ByteFolderLooksForTheMarbleUnderItsCutName) {
 }
 
 struct MissingCase {
-    const char* file;
+    const char* name; // the file left out
     Group group;
 };
 
 void PrintTo(const MissingCase& c, std::ostream* os) {
-    *os << c.file;
+    *os << c.name;
 }
 
 class MissingFileTest : public ResourcesTest, public testing::WithParamInterface<MissingCase> {};
@@ -196,14 +209,14 @@ class MissingFileTest : public ResourcesTest, public testing::WithParamInterface
 // text layer is only touched once the title font has loaded.
 TEST_P(MissingFileTest, OnlyItsGroupEndsEmpty) {
     const MissingCase& c = GetParam();
-    const LinkedDataFolder folder("missing", 0, c.file);
+    const LinkedDataFolder folder("missing", 0, c.name);
     typeface_exit();
     typeface_text_mode(5);
 
     EXPECT_FALSE(InitIn(folder));
 
     TYPEFACE* probe = load_typeface(SHARDFALL_DATA_DIR "/fonts/designerblock.ttf");
-    const bool titleLoaded = std::string(c.file) != "fonts/depthcharge.pcx";
+    const bool titleLoaded = std::string(c.name) != "fonts/depthcharge.pcx";
     EXPECT_EQ(probe != nullptr, titleLoaded) << "the text layer opened";
     EXPECT_EQ(typeface_text_mode(-1), titleLoaded ? -1 : 5);
     if (probe != nullptr) {
@@ -229,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"gfx/cursor_frame1.tga", Images}, MissingCase{"gfx/cursor_frame2.tga", Images},
         MissingCase{"gfx/mouse_cursor.tga", Images}, MissingCase{"sfx/button_click.wav", Sounds},
         MissingCase{"sfx/complete_level.wav", Sounds}, MissingCase{"sfx/doesnt_work.wav", Sounds},
-        MissingCase{"sfx/jewel_drop.wav", Sounds}, MissingCase{"sfx/they_line_up.wav", Sounds}));
+        MissingCase{"sfx/jewel_drop.wav", Sounds}, MissingCase{"sfx/they_line_up.wav", Sounds}),
+    FileCaseName<MissingCase>);
 
 // Before the host names a data folder there is no path to form.
 TEST_F(ResourcesTest, InitBeforeAnyDataPathLoadsNothing) {
