@@ -219,7 +219,8 @@ struct Floor {
         for (int i = 0; i < game.barHeight; i += 2) {
             hline(frame, x1, y1 + i, x1 + fill, filledStripe);
         }
-        game.DrawBevel(frame, x1 + 2, y1 + 2, x1 + fill, y2 - 2, greenBevel);
+        const int inset = kBarBevelInset;
+        game.DrawBevel(frame, x1 + inset, y1 + inset, x1 + fill, y2 - inset, greenBevel);
         game.DrawBevel(frame, x1, y1, x2, y2, sunkenBevel);
 
         const int shadowX = game.scoreTextX + kFigureShadow.dx;

@@ -163,7 +163,8 @@ void Shardfall::DrawProgressBar(BITMAP* dest) {
         }
         int green[4];
         PackBevel(kBarBevel, green);
-        DrawBevel(dest, x1 + 2, y1 + 2, x1 + fill, y2 - 2, green);
+        const int inset = kBarBevelInset;
+        DrawBevel(dest, x1 + inset, y1 + inset, x1 + fill, y2 - inset, green);
     }
     DrawSunkenBevel(dest, x1, y1, x2, y2);
 }

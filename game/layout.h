@@ -100,7 +100,9 @@ constexpr int kScoreTextY = kValueBoxes[0].y1 - kFigureAbove;
 constexpr int kBonusTextY = kValueBoxes[1].y1 - kFigureAbove;
 constexpr ScreenOffset kFigureShadow = {1, 1};
 
-// The filled part of the bonus bar, with the bevel inside it.
+// The filled part of the bonus bar, with a bevel inset from the bar's top,
+// left and bottom edges and ending at the fill's right edge.
+constexpr int kBarBevelInset = 2;
 constexpr Colour kBarFill = {0, 190, 0};
 constexpr Colour kBarStripe = {0, 170, 0};
 constexpr BevelColours kBarBevel = {{0, 240, 0}, {0, 120, 0}, {0, 160, 0}, {0, 30, 0}};
