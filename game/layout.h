@@ -68,11 +68,11 @@ constexpr Colour kTitleRelief[kTitleReliefRings] = {{50, 40, 20}, {114, 104, 84}
 constexpr Colour kPanelFace = {230, 220, 200};
 constexpr Colour kPanelStripe = {210, 200, 180};
 
-// The help panel: its lines centred on the panel, one step apart, each over a
-// shadow.
+// The help panel: its lines centred on the panel, the first 16 below its top
+// and each next one a step lower, each over a shadow.
 constexpr ScreenBox kHelpPanel = {440, 128, 630, 384};
 constexpr int kHelpCentreX = (kHelpPanel.x1 + kHelpPanel.x2) / 2;
-constexpr int kHelpFirstLineY = kHelpPanel.y1 + 24 - 8;
+constexpr int kHelpFirstLineY = kHelpPanel.y1 + 16;
 constexpr int kHelpLineStep = 24;
 constexpr ScreenOffset kHelpShadow = {2, 2};
 
