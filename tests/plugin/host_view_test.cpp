@@ -79,18 +79,21 @@ TEST_F(PluginFile, StringSlotsAnswerByPosition) {
     using StringSlot = const char* (*)(IGame*);
     void** vtable = *reinterpret_cast<void***>(game);
     const struct {
+        const char* operation;
         int slot;
         const char* text;
     } expected[] = {
-        {2, "Shardfall"},
-        {4, "Swap adjacent gems to form runs of three, four or five gems of the same colour. The "
-            "more gems you clear in one move, the more points you score. Create cascades for "
-            "maximum points."},
-        {5, "0.92"},
-        {6, "icon.bmp"},
+        {"GetName", 2, "Shardfall"},
+        {"GetDescription", 4,
+         "Swap adjacent gems to form runs of three, four or five gems of the same colour. The "
+         "more gems you clear in one move, the more points you score. Create cascades for "
+         "maximum points."},
+        {"GetVersion", 5, "0.92"},
+        {"GetIconFile", 6, "icon.bmp"},
     };
     for (const auto& e : expected) {
-        EXPECT_STREQ(reinterpret_cast<StringSlot>(vtable[e.slot])(game), e.text) << e.slot;
+        EXPECT_STREQ(reinterpret_cast<StringSlot>(vtable[e.slot])(game), e.text)
+            << e.operation << " in slot " << e.slot;
     }
     EXPECT_GT(std::strlen(reinterpret_cast<StringSlot>(vtable[3])(game)), 0u);
     delete game;
