@@ -1,0 +1,165 @@
+// Windows and OS/2 bitmaps, uncompressed, bit fields or run-length coded.
+#include "game/file_checks_bytes.h"
+#include "game/file_checks_formats.h"
+
+namespace {
+
+// A 14-byte file header, then an information header whose first field is
+// its own size.
+constexpr size_t kMagicAt = 0;
+constexpr size_t kPixelsAt = 10;
+constexpr size_t kInfoSizeAt = 14;
+constexpr size_t kInfoAt = 18;
+constexpr int32_t kWindowsInfoSize = 40;
+constexpr int32_t kOs2InfoSize = 12;
+constexpr size_t kWindowsHeaderSize = 14 + kWindowsInfoSize;
+constexpr size_t kOs2HeaderSize = 14 + kOs2InfoSize;
+// Windows: 32-bit width and height (a negative height stores the lines top
+// down), then planes, bits per pixel and compression.
+constexpr size_t kWidthAt = 18;
+constexpr size_t kHeightAt = 22;
+constexpr size_t kBitsAt = 28;
+constexpr size_t kCompressionAt = 30;
+// OS/2: 16-bit width, height, planes and bits per pixel.
+constexpr size_t kOs2WidthAt = 18;
+constexpr size_t kOs2HeightAt = 20;
+constexpr size_t kOs2BitsAt = 24;
+enum Compression { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
+// Bit fields: red, green and blue masks follow the information header.
+constexpr size_t kMasksSize = 12;
+
+// A zero count in a run-length stream is an escape; its second byte says
+// which.
+enum Escape { kEndOfLine = 0, kEndOfPicture = 1, kDelta = 2 };
+
+// The bits per pixel Allegro reads for bit fields, from the red and blue
+// masks it recognises; 0 for any other, which it refuses.
+int BitFieldBits(const uint8_t* masks) {
+    const uint32_t red = static_cast<uint32_t>(Read32(masks, 0));
+    const uint32_t blue = static_cast<uint32_t>(Read32(masks, 8));
+    if (blue == 0x001f && (red == 0x7c00 || red == 0xf800)) {
+        return 16;
+    }
+    return blue == 0x0000ff && red == 0xff0000 ? 32 : 0;
+}
+
+// RLE8 (8 bits per pixel) and RLE4 (4), walked as Allegro's reader consumes
+// them: it writes every run whole into the line it is on, so no run,
+// absolute run or delta may leave the image, and the data must last until
+// the picture ends.
+bool RunsStayInImage(DataFile& file, int width, int height, int bitsPerPixel) {
+    // Lines are stored bottom up; Allegro starts at the last line in memory.
+    int line = height - 1;
+    while (true) {
+        int x = 0;
+        bool endOfLine = false;
+        while (!endOfLine) {
+            const int count = file.Byte();
+            const int value = file.Byte();
+            if (value < 0) {
+                return false;
+            }
+            if (count > 0) {
+                if (count > width - x) {
+                    return false;
+                }
+                x += count;
+                continue;
+            }
+            switch (value) {
+            case kEndOfLine:
+                endOfLine = true;
+                break;
+            case kEndOfPicture:
+                return true;
+            case kDelta: {
+                const int right = file.Byte();
+                const int up = file.Byte();
+                if (up < 0) {
+                    return false;
+                }
+                x += right;
+                line -= up;
+                if (x > width || line < 0) {
+                    return false;
+                }
+                break;
+            }
+            default: {
+                // An absolute run: 8-bit pixels padded to a word, or 4-bit
+                // pixels read a word (four of them) at a time.
+                const int pixelBytes =
+                    bitsPerPixel == 8 ? value + (value & 1) : (value + 3) / 4 * 2;
+                if (value > width - x || !file.Skip(pixelBytes)) {
+                    return false;
+                }
+                x += value;
+                break;
+            }
+            }
+        }
+        if (--line < 0) {
+            return true;
+        }
+    }
+}
+
+} // namespace
+
+bool BmpIsSafe(DataFile& file) {
+    uint8_t h[kWindowsHeaderSize];
+    if (!file.Read(h, kInfoAt) || h[kMagicAt] != 'B' || h[kMagicAt + 1] != 'M') {
+        return false;
+    }
+    const int32_t infoSize = Read32(h, kInfoSizeAt);
+    if (infoSize != kWindowsInfoSize && infoSize != kOs2InfoSize) {
+        return false;
+    }
+    const bool os2 = infoSize == kOs2InfoSize;
+    const size_t headerSize = os2 ? kOs2HeaderSize : kWindowsHeaderSize;
+    if (!file.Read(h + kInfoAt, headerSize - kInfoAt)) {
+        return false;
+    }
+    const int64_t w = os2 ? Read16(h, kOs2WidthAt) : Read32(h, kWidthAt);
+    const int64_t height = os2 ? Read16(h, kOs2HeightAt) : Read32(h, kHeightAt);
+    int bits = static_cast<int>(Read16(h, os2 ? kOs2BitsAt : kBitsAt));
+    const int32_t compression = os2 ? kRgb : Read32(h, kCompressionAt);
+    if (!SizeFits(w, height < 0 ? -height : height) ||
+        (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)) {
+        return false;
+    }
+    if (compression == kBitFields) {
+        uint8_t masks[kMasksSize];
+        if (!file.Read(masks, sizeof masks)) {
+            return false;
+        }
+        bits = BitFieldBits(masks);
+        if (bits == 0) {
+            return false;
+        }
+    } else {
+        // Allegro reads the palette up to where the pixels start (at most
+        // 256 entries, skipping the rest) and the pixels right after it.
+        const int32_t paletteBytes = static_cast<int32_t>(
+            static_cast<uint32_t>(Read32(h, kPixelsAt)) - static_cast<uint32_t>(headerSize));
+        if (paletteBytes > 0 && !file.Skip(static_cast<uint64_t>(paletteBytes))) {
+            return false;
+        }
+    }
+    switch (compression) {
+    case kRgb:
+    case kBitFields: {
+        // Lines are padded to four bytes.
+        const int64_t lineBytes = (w * bits + 31) / 32 * 4;
+        return static_cast<uint64_t>(lineBytes * (height < 0 ? -height : height)) <=
+               file.Remaining();
+    }
+    case kRle8:
+    case kRle4:
+        // Allegro's run-length readers know only bottom-up lines.
+        return bits == (compression == kRle8 ? 8 : 4) && height > 0 &&
+               RunsStayInImage(file, static_cast<int>(w), static_cast<int>(height), bits);
+    default:
+        return false;
+    }
+}
