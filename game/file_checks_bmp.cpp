@@ -43,11 +43,14 @@ int BitFieldBits(const uint8_t* masks) {
     return blue == 0x0000ff && red == 0xff0000 ? 32 : 0;
 }
 
+const char* const kCutShort = "the file ends inside the image";
+const char* const kRunPastLine = "a run of the image runs past its line";
+
 // RLE8 (8 bits per pixel) and RLE4 (4), walked as Allegro's reader consumes
 // them: it writes every run whole into the line it is on, so no run,
 // absolute run or delta may leave the image, and the data must last until
 // the picture ends.
-bool RunsStayInImage(DataFile& file, int width, int height, int bitsPerPixel) {
+const char* RunsFault(DataFile& file, int width, int height, int bitsPerPixel) {
     // Lines are stored bottom up; Allegro starts at the last line in memory.
     int line = height - 1;
     while (true) {
@@ -57,11 +60,11 @@ bool RunsStayInImage(DataFile& file, int width, int height, int bitsPerPixel) {
             const int count = file.Byte();
             const int value = file.Byte();
             if (value < 0) {
-                return false;
+                return kCutShort;
             }
             if (count > 0) {
                 if (count > width - x) {
-                    return false;
+                    return kRunPastLine;
                 }
                 x += count;
                 continue;
@@ -71,17 +74,17 @@ bool RunsStayInImage(DataFile& file, int width, int height, int bitsPerPixel) {
                 endOfLine = true;
                 break;
             case kEndOfPicture:
-                return true;
+                return nullptr;
             case kDelta: {
                 const int right = file.Byte();
                 const int up = file.Byte();
                 if (up < 0) {
-                    return false;
+                    return kCutShort;
                 }
                 x += right;
                 line -= up;
                 if (x > width || line < 0) {
-                    return false;
+                    return "a jump of the image leaves it";
                 }
                 break;
             }
@@ -90,8 +93,11 @@ bool RunsStayInImage(DataFile& file, int width, int height, int bitsPerPixel) {
                 // pixels read a word (four of them) at a time.
                 const int pixelBytes =
                     bitsPerPixel == 8 ? value + (value & 1) : (value + 3) / 4 * 2;
-                if (value > width - x || !file.Skip(pixelBytes)) {
-                    return false;
+                if (value > width - x) {
+                    return kRunPastLine;
+                }
+                if (!file.Skip(pixelBytes)) {
+                    return kCutShort;
                 }
                 x += value;
                 break;
@@ -99,43 +105,50 @@ bool RunsStayInImage(DataFile& file, int width, int height, int bitsPerPixel) {
             }
         }
         if (--line < 0) {
-            return true;
+            return nullptr;
         }
     }
 }
 
 } // namespace
 
-bool BmpIsSafe(DataFile& file) {
+const char* BmpFault(DataFile& file, int64_t largestPixels) {
+    const char* const notBmp = "not a BMP image";
     uint8_t h[kWindowsHeaderSize];
     if (!file.Read(h, kInfoAt) || h[kMagicAt] != 'B' || h[kMagicAt + 1] != 'M') {
-        return false;
+        return notBmp;
     }
     const int32_t infoSize = Read32(h, kInfoSizeAt);
     if (infoSize != kWindowsInfoSize && infoSize != kOs2InfoSize) {
-        return false;
+        return "a BMP header Allegro cannot read";
     }
     const bool os2 = infoSize == kOs2InfoSize;
     const size_t headerSize = os2 ? kOs2HeaderSize : kWindowsHeaderSize;
     if (!file.Read(h + kInfoAt, headerSize - kInfoAt)) {
-        return false;
+        return notBmp;
     }
+    // Only the Windows header's height is signed: below zero, the lines are
+    // stored top down.
     const int64_t w = os2 ? Read16(h, kOs2WidthAt) : Read32(h, kWidthAt);
-    const int64_t height = os2 ? Read16(h, kOs2HeightAt) : Read32(h, kHeightAt);
+    const int64_t height =
+        os2 ? static_cast<int64_t>(Read16(h, kOs2HeightAt)) : Read32(h, kHeightAt);
+    const int64_t lines = height < 0 ? -height : height;
     int bits = static_cast<int>(Read16(h, os2 ? kOs2BitsAt : kBitsAt));
     const int32_t compression = os2 ? kRgb : Read32(h, kCompressionAt);
-    if (!SizeFits(w, height < 0 ? -height : height) ||
-        (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)) {
-        return false;
+    if (const char* size = SizeFault(w, lines, largestPixels)) {
+        return size;
+    }
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
+        return "a pixel depth Allegro cannot read";
     }
     if (compression == kBitFields) {
         uint8_t masks[kMasksSize];
         if (!file.Read(masks, sizeof masks)) {
-            return false;
+            return kCutShort;
         }
         bits = BitFieldBits(masks);
         if (bits == 0) {
-            return false;
+            return "colour masks Allegro cannot read";
         }
     } else {
         // Allegro reads the palette up to where the pixels start (at most
@@ -143,7 +156,7 @@ bool BmpIsSafe(DataFile& file) {
         const int32_t paletteBytes = static_cast<int32_t>(
             static_cast<uint32_t>(Read32(h, kPixelsAt)) - static_cast<uint32_t>(headerSize));
         if (paletteBytes > 0 && !file.Skip(static_cast<uint64_t>(paletteBytes))) {
-            return false;
+            return kCutShort;
         }
     }
     switch (compression) {
@@ -151,15 +164,19 @@ bool BmpIsSafe(DataFile& file) {
     case kBitFields: {
         // Lines are padded to four bytes.
         const int64_t lineBytes = (w * bits + 31) / 32 * 4;
-        return static_cast<uint64_t>(lineBytes * (height < 0 ? -height : height)) <=
-               file.Remaining();
+        return file.Skip(static_cast<uint64_t>(lineBytes * lines)) ? nullptr : kCutShort;
     }
     case kRle8:
     case kRle4:
+        if (bits != (compression == kRle8 ? 8 : 4)) {
+            return "a run-length coding of another pixel depth";
+        }
         // Allegro's run-length readers know only bottom-up lines.
-        return bits == (compression == kRle8 ? 8 : 4) && height > 0 &&
-               RunsStayInImage(file, static_cast<int>(w), static_cast<int>(height), bits);
+        if (height < 0) {
+            return "a run-length image stored top down";
+        }
+        return RunsFault(file, static_cast<int>(w), static_cast<int>(height), bits);
     default:
-        return false;
+        return "a compression Allegro cannot read";
     }
 }

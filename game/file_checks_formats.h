@@ -1,14 +1,15 @@
 // One check per file format, each reading the file forward from its first
-// byte as Allegro's reader for that format will.
+// byte as Allegro's reader for that format will, and giving why it refuses
+// the file (a short phrase), or null when Allegro may read it.
 #ifndef SHARDFALL_GAME_FILE_CHECKS_FORMATS_H
 #define SHARDFALL_GAME_FILE_CHECKS_FORMATS_H
 
 #include "game/data_file.h"
 
-bool BmpIsSafe(DataFile& file);
-bool TgaIsSafe(DataFile& file);
+const char* BmpFault(DataFile& file, int64_t largestPixels);
+const char* TgaFault(DataFile& file, int64_t largestPixels);
 // An 8-bit PCX that holds at least one glyph cell of a bitmap font.
-bool PcxFontIsSafe(DataFile& file);
-bool WavIsSafe(DataFile& file);
+const char* PcxFontFault(DataFile& file, int64_t largestPixels);
+const char* WavFault(DataFile& file);
 
 #endif

@@ -2,6 +2,7 @@
 #include "game/file_checks_bytes.h"
 #include "game/file_checks_formats.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <utility>
@@ -23,6 +24,8 @@ constexpr size_t kPlanesAt = 65;
 constexpr size_t kLineBytesAt = 66;
 constexpr int kRunFlags = 0xc0;
 constexpr int kCountMask = 0x3f;
+constexpr int kPaletteMarker = 12;
+constexpr uint64_t kPaletteSize = 256 * 3;
 
 // Decodes one line as Allegro does: a run may spill past the line's bytes,
 // and what falls beyond the image's width is dropped.
@@ -60,30 +63,46 @@ bool HoldsGlyphCorner(const uint8_t* above, const uint8_t* line, int64_t w) {
 
 } // namespace
 
-bool PcxFontIsSafe(DataFile& file) {
+const char* PcxFontFault(DataFile& file, int64_t largestPixels) {
     uint8_t h[kHeaderSize];
-    if (!file.Read(h, sizeof h) || h[kMakerAt] != kMaker || h[kEncodingAt] != kRunLength ||
-        h[kPlaneBitsAt] != 8 || h[kPlanesAt] != 1) {
-        return false;
+    if (!file.Read(h, sizeof h) || h[kMakerAt] != kMaker) {
+        return "not a PCX image";
+    }
+    if (h[kEncodingAt] != kRunLength || h[kPlaneBitsAt] != 8 || h[kPlanesAt] != 1) {
+        return "not an 8-bit PCX image";
     }
     const int64_t w = static_cast<int64_t>(Read16(h, kRightAt)) - Read16(h, kLeftAt) + 1;
     const int64_t height = static_cast<int64_t>(Read16(h, kBottomAt)) - Read16(h, kTopAt) + 1;
     const int64_t lineBytes = Read16(h, kLineBytesAt);
-    if (!SizeFits(w, height) || lineBytes < w) {
-        return false;
+    if (const char* size = SizeFault(w, height, largestPixels)) {
+        return size;
+    }
+    if (lineBytes < w) {
+        return "lines shorter than the image";
     }
     std::unique_ptr<uint8_t[]> above(new (std::nothrow) uint8_t[static_cast<size_t>(w)]);
     std::unique_ptr<uint8_t[]> line(new (std::nothrow) uint8_t[static_cast<size_t>(w)]);
     if (above == nullptr || line == nullptr) {
-        return false;
+        return "no memory to check the image";
     }
     bool glyph = false;
     for (int64_t y = 0; y < height; ++y) {
         if (!ReadLine(file, line.get(), w, lineBytes)) {
-            return false;
+            return "the file ends inside the image";
         }
         glyph = glyph || (y > 0 && HoldsGlyphCorner(above.get(), line.get(), w));
         std::swap(above, line);
     }
-    return glyph;
+    if (!glyph) {
+        return "no glyph of a bitmap font";
+    }
+    // Allegro looks for the palette's marker up to the end of the file, then
+    // reads its colours; they come into memory with the rest.
+    for (int marker = file.Byte(); marker >= 0; marker = file.Byte()) {
+        if (marker == kPaletteMarker) {
+            file.Skip(std::min<uint64_t>(kPaletteSize, file.Remaining()));
+            break;
+        }
+    }
+    return nullptr;
 }

@@ -55,51 +55,69 @@ int PixelBytes(int type, bool mapped, int bits) {
     }
 }
 
+const char* const kCutShort = "the file ends inside the image";
+
 // Allegro writes every packet whole into the line it is on, so each line's
 // packets must end exactly at its width; a file that ends early reads as
 // runs of garbage.
-bool RunsStayInLines(DataFile& file, int width, int height, int pixelBytes) {
+const char* RunsFault(DataFile& file, int width, int height, int pixelBytes) {
     for (int y = 0; y < height; ++y) {
         int x = 0;
         do {
             const int packet = file.Byte();
             if (packet < 0) {
-                return false;
+                return kCutShort;
             }
             const int count = (packet & kCountMask) + 1;
             const int64_t dataBytes =
                 (packet & kRunFlag) != 0 ? pixelBytes : static_cast<int64_t>(count) * pixelBytes;
-            if (count > width - x || !file.Skip(static_cast<uint64_t>(dataBytes))) {
-                return false;
+            if (count > width - x) {
+                return "a run of the image runs past its line";
+            }
+            if (!file.Skip(static_cast<uint64_t>(dataBytes))) {
+                return kCutShort;
             }
             x += count;
         } while (x < width);
     }
-    return true;
+    return nullptr;
 }
 
 } // namespace
 
-bool TgaIsSafe(DataFile& file) {
+const char* TgaFault(DataFile& file, int64_t largestPixels) {
     uint8_t h[kHeaderSize];
-    if (!file.Read(h, sizeof h) || h[kMapTypeAt] > 1) {
-        return false;
+    if (!file.Read(h, sizeof h)) {
+        return "not a TGA image";
+    }
+    if (h[kMapTypeAt] > 1) {
+        return "a colour map type Allegro cannot read";
     }
     const bool mapped = h[kMapTypeAt] == 1;
     const uint32_t mapLength = Read16(h, kMapLengthAt);
-    if (mapped && mapLength > kLargestMap) {
-        return false;
+    const int entryBytes = MapEntryBytes(h[kMapEntryBitsAt]);
+    // Allegro skips the entries of a size it does not know, then reads their
+    // bytes as pixels and the colours from its own uninitialised table.
+    if (mapped && (mapLength > kLargestMap || entryBytes == 0)) {
+        return "a colour map Allegro cannot read";
     }
-    const uint64_t mapBytes = mapped ? mapLength * MapEntryBytes(h[kMapEntryBitsAt]) : 0;
     const int pixelBytes = PixelBytes(h[kImageTypeAt] & kTypeMask, mapped, h[kPixelBitsAt]);
+    if (pixelBytes == 0) {
+        return "an image type Allegro cannot read";
+    }
     const int w = static_cast<int>(Read16(h, kWidthAt));
     const int height = static_cast<int>(Read16(h, kHeightAt));
-    if (pixelBytes == 0 || !SizeFits(w, height) || !file.Skip(h[kNameLengthAt] + mapBytes)) {
-        return false;
+    if (const char* size = SizeFault(w, height, largestPixels)) {
+        return size;
+    }
+    const uint64_t mapBytes = mapped ? uint64_t{mapLength} * static_cast<uint64_t>(entryBytes) : 0;
+    if (!file.Skip(h[kNameLengthAt] + mapBytes)) {
+        return kCutShort;
     }
     if ((h[kImageTypeAt] & kRunLengthFlag) != 0) {
-        return RunsStayInLines(file, w, height, pixelBytes);
+        return RunsFault(file, w, height, pixelBytes);
     }
-    return static_cast<uint64_t>(w) * static_cast<uint64_t>(height) * pixelBytes <=
-           file.Remaining();
+    return file.Skip(static_cast<uint64_t>(w) * static_cast<uint64_t>(height) * pixelBytes)
+               ? nullptr
+               : kCutShort;
 }

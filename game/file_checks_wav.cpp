@@ -34,10 +34,11 @@ int64_t DataBytes(int64_t length, int channels, int bits) {
 // Follows the chunks as Allegro's reader does: it reads 16 bytes of a format
 // chunk whatever its length, stops at the end of the file or at a format it
 // does not know, and keeps going after the data.
-bool WavIsSafe(DataFile& file) {
+const char* WavFault(DataFile& file) {
+    const char* const noData = "no sound data Allegro can read";
     uint8_t form[kFormSize];
     if (!file.Read(form, sizeof form) || !Tag(form, 0, "RIFF") || !Tag(form, kFormTypeAt, "WAVE")) {
-        return false;
+        return "not a WAV sound";
     }
     // Allegro's assumptions until a format chunk says otherwise.
     int channels = 1;
@@ -47,20 +48,20 @@ bool WavIsSafe(DataFile& file) {
     while (true) {
         uint8_t chunk[kTagSize + kLengthSize];
         if (!file.Read(chunk, kTagSize)) {
-            return haveData;
+            return haveData ? nullptr : noData;
         }
         int64_t length = file.Read(chunk + kTagSize, kLengthSize) ? Read32(chunk, kTagSize) : -1;
         if (Tag(chunk, 0, "fmt ")) {
             uint8_t format[kFormatSize];
             if (!file.Read(format, sizeof format)) {
-                return haveData;
+                return haveData ? nullptr : noData;
             }
             rate = Read32(format, kRateAt);
             channels = static_cast<int>(Read16(format, kChannelsAt));
             bits = static_cast<int>(Read16(format, kSampleBitsAt));
             if (Read16(format, kEncodingAt) != kPcm || (channels != 1 && channels != 2) ||
                 (bits != 8 && bits != 16)) {
-                return haveData;
+                return haveData ? nullptr : "a sound format Allegro cannot play";
             }
             length -= static_cast<int64_t>(kFormatSize);
         } else if (Tag(chunk, 0, "data")) {
@@ -68,16 +69,24 @@ bool WavIsSafe(DataFile& file) {
             // byte, needs at least one sample and a rate its voices can hold,
             // and a second data chunk would leave the first unreleased.
             const int64_t bytes = length < 0 ? 0 : DataBytes(length, channels, bits);
-            if (haveData || bytes < 1 || rate < 1 || rate > kFastestRate ||
-                static_cast<uint64_t>(length) > file.Remaining() ||
+            if (haveData) {
+                return "two chunks of sound data";
+            }
+            if (bytes < 1) {
+                return "no sound data Allegro can read";
+            }
+            if (rate < 1 || rate > kFastestRate) {
+                return "a rate Allegro cannot play";
+            }
+            if (static_cast<uint64_t>(length) > file.Remaining() ||
                 !file.Skip(static_cast<uint64_t>(bytes))) {
-                return false;
+                return "the file ends inside the sound";
             }
             haveData = true;
             length = 0;
         }
         if (length > 0 && !file.Skip(static_cast<uint64_t>(length))) {
-            return haveData;
+            return haveData ? nullptr : noData;
         }
     }
 }

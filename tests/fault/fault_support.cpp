@@ -1,7 +1,6 @@
 #include "fault/fault_support.h"
 
 #include "game/Shardfall.h"
-#include "game/data_file.h"
 #include "game/data_file_names.h"
 #include "game/file_checks.h"
 
@@ -52,17 +51,8 @@ class PrivateDataFolder {
     fs::path dir_;
 };
 
-bool Accepted(const std::string& path, const std::string& file) {
-    if (file.rfind("gfx/", 0) == 0) {
-        return ImageFileIsSafe(path.c_str());
-    }
-    if (file.rfind("sfx/", 0) == 0) {
-        return SampleFileIsSafe(path.c_str());
-    }
-    if (file == "fonts/depthcharge.pcx") {
-        return BitmapFontFileIsSafe(path.c_str());
-    }
-    return IsRegularFile(path.c_str());
+bool Accepted(const std::string& path, const DataFileName& file) {
+    return CheckDataFile(path.c_str(), file.kind) == nullptr;
 }
 
 template <typename Slots> bool AllSet(const Slots& slots) {
@@ -83,9 +73,9 @@ const fs::path& DataCopy() {
 
 LoadResult InitAndShutdown(const fs::path& folder) {
     LoadResult r;
-    for (const std::string& file : DataFiles()) {
-        if (!Accepted((folder / file).string(), file)) {
-            r.refused.push_back(file);
+    for (const DataFileName& file : kGameFiles) {
+        if (!Accepted((folder / file.path).string(), file)) {
+            r.refused.push_back(file.path);
         }
     }
     {

@@ -28,11 +28,8 @@ fs::path Written(const std::string& name, const Bytes& bytes) {
 testing::AssertionResult SamePixels(const Bytes& file, const Bytes& twin, const char* extension) {
     const fs::path a = Written(std::string("shardfall_rle_a.") + extension, file);
     const fs::path b = Written(std::string("shardfall_rle_b.") + extension, twin);
-    if (!ImageFileIsSafe(a.c_str()) || !ImageFileIsSafe(b.c_str())) {
-        return testing::AssertionFailure() << "refused by the check";
-    }
-    BITMAP* x = load_bitmap(a.c_str(), nullptr);
-    BITMAP* y = load_bitmap(b.c_str(), nullptr);
+    BITMAP* x = LoadImageFile(a.c_str(), DataKind::Board);
+    BITMAP* y = LoadImageFile(b.c_str(), DataKind::Board);
     fs::remove(a);
     fs::remove(b);
     auto result = testing::AssertionSuccess();
@@ -221,7 +218,7 @@ TEST_P(HostileRunLength, IsRefusedAndOnlyItsGroupFails) {
     const HostileCase& c = GetParam();
     const fs::path path = Written(
         std::string("shardfall_rle.") + fs::path(c.file).extension().string().substr(1), c.bytes);
-    EXPECT_FALSE(ImageFileIsSafe(path.c_str()));
+    EXPECT_NE(CheckDataFile(path.c_str(), DataKind::Board), nullptr);
     fs::remove(path);
     EXPECT_TRUE(OnlyRefused(InitWith(c.file, c.bytes), c.file));
 }
