@@ -39,7 +39,7 @@ fresh_data() {
 for missing in fonts/designerblock.ttf gfx/jewel7.tga sfx/jewel_drop.wav; do
     fresh_data
     rm "$tmp/data/$missing"
-    expect 1 "missing: $missing" --frames 10 --data "$tmp/data"
+    expect 1 "$missing: missing" --frames 10 --data "$tmp/data"
     [ "$(grep -c ': ' "$tmp/err")" = 2 ] || fail "more than $missing was flagged"
     grep -qF "  gfx/gameboard_marble.bmp" "$tmp/err" || fail "the list of files is incomplete"
 done
@@ -50,14 +50,14 @@ fresh_data
 rm "$tmp/data/gfx/jewel1.tga"
 mkdir "$tmp/data/gfx/jewel1.tga"
 rm "$tmp/data/sfx/button_click.wav"
-expect 1 "empty: fonts/designerblock.ttf" --frames 10 --data "$tmp/data"
-grep -qF "not a file: gfx/jewel1.tga" "$tmp/err" || fail "a folder in a file's place was not flagged"
-grep -qF "missing: sfx/button_click.wav" "$tmp/err" || fail "the missing file was not flagged"
+expect 1 "fonts/designerblock.ttf: empty" --frames 10 --data "$tmp/data"
+grep -qF "gfx/jewel1.tga: not a file" "$tmp/err" || fail "a folder in a file's place was not flagged"
+grep -qF "sfx/button_click.wav: missing" "$tmp/err" || fail "the missing file was not flagged"
 grep -qF "3 of its data files" "$tmp/err" || fail "the count of bad files is wrong: $(cat "$tmp/err")"
 if [ "$(id -u)" != 0 ]; then
     fresh_data
     chmod 000 "$tmp/data/sfx/jewel_drop.wav"
-    expect 1 "unreadable: sfx/jewel_drop.wav" --frames 10 --data "$tmp/data"
+    expect 1 "sfx/jewel_drop.wav: cannot be read (permission)" --frames 10 --data "$tmp/data"
 fi
 
 expect 2 "unknown argument '--fast'" --headless --fast
