@@ -34,6 +34,10 @@ class DataFile {
     bool Read(uint8_t* out, size_t count);
     bool Skip(uint64_t count);
 
+    // The bytes read so far, for a change made before Allegro reads them.
+    uint8_t* ReadBytes() { return bytes_; }
+    size_t ReadSize() const { return filled_; }
+
     // A packfile over the bytes read so far, for Allegro's readers; null
     // when Allegro cannot make one.  Close it before this object goes.
     PACKFILE* OpenReadBytes();

@@ -101,6 +101,9 @@ auto CheckedLoad(const char* path, DataKind kind, const char** why, Decode decod
     const char* fault = Check(file, path, kind);
     decltype(decode(nullptr)) loaded = nullptr;
     if (fault == nullptr) {
+        if (IsBmp(path)) {
+            StoreBmpBottomUp(file.ReadBytes(), file.ReadSize());
+        }
         PACKFILE* bytes = file.OpenReadBytes();
         loaded = bytes != nullptr ? decode(bytes) : nullptr;
         if (bytes != nullptr) {

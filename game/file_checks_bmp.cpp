@@ -2,6 +2,8 @@
 #include "game/file_checks_bytes.h"
 #include "game/file_checks_formats.h"
 
+#include <algorithm>
+
 namespace {
 
 // A 14-byte file header, then an information header whose first field is
@@ -178,5 +180,32 @@ const char* BmpFault(DataFile& file, int64_t largestPixels) {
         return RunsFault(file, static_cast<int>(w), static_cast<int>(height), bits);
     default:
         return "a compression Allegro cannot read";
+    }
+}
+
+void StoreBmpBottomUp(uint8_t* bytes, size_t size) {
+    if (size < kWindowsHeaderSize || Read32(bytes, kInfoSizeAt) != kWindowsInfoSize ||
+        Read32(bytes, kHeightAt) >= 0) {
+        return;
+    }
+    const int32_t compression = Read32(bytes, kCompressionAt);
+    if (compression != kRgb && compression != kBitFields) {
+        return;
+    }
+    const int64_t w = Read32(bytes, kWidthAt);
+    const int64_t lines = -static_cast<int64_t>(Read32(bytes, kHeightAt));
+    const int bits = compression == kBitFields ? BitFieldBits(bytes + kWindowsHeaderSize)
+                                               : static_cast<int>(Read16(bytes, kBitsAt));
+    const size_t lineBytes = static_cast<size_t>((w * bits + 31) / 32 * 4);
+    // The check read the pixels right after the palette or the masks, at the
+    // end of what it read.
+    uint8_t* top = bytes + size - lineBytes * static_cast<size_t>(lines);
+    uint8_t* bottom = bytes + size - lineBytes;
+    for (; top < bottom; top += lineBytes, bottom -= lineBytes) {
+        std::swap_ranges(top, top + lineBytes, bottom);
+    }
+    const uint32_t height = static_cast<uint32_t>(lines);
+    for (size_t i = 0; i < 4; ++i) {
+        bytes[kHeightAt + i] = static_cast<uint8_t>(height >> (8 * i));
     }
 }

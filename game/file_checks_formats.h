@@ -7,6 +7,10 @@
 #include "game/data_file.h"
 
 const char* BmpFault(DataFile& file, int64_t largestPixels);
+// Rewrites the lines of a BMP that BmpFault passed bottom up, when it stores
+// them top down without run-length coding: Allegro's reader makes its bitmap
+// with the height as stored and fails on a negative one.
+void StoreBmpBottomUp(uint8_t* bytes, size_t size);
 const char* TgaFault(DataFile& file, int64_t largestPixels);
 // An 8-bit PCX that holds at least one glyph cell of a bitmap font.
 const char* PcxFontFault(DataFile& file, int64_t largestPixels);
