@@ -71,6 +71,40 @@ const fs::path& DataCopy() {
     return copy.Path();
 }
 
+fs::path Written(const std::string& name, const Bytes& bytes) {
+    const fs::path path = DataCopy() / name;
+    WriteFile(path, bytes);
+    return path;
+}
+
+testing::AssertionResult SamePixels(const Bytes& file, const Bytes& twin, const char* extension) {
+    const fs::path a = Written(std::string("shardfall_twin_a.") + extension, file);
+    const fs::path b = Written(std::string("shardfall_twin_b.") + extension, twin);
+    BITMAP* x = LoadImageFile(a.c_str(), DataKind::Board);
+    BITMAP* y = LoadImageFile(b.c_str(), DataKind::Board);
+    fs::remove(a);
+    fs::remove(b);
+    auto result = testing::AssertionSuccess();
+    if (x == nullptr || y == nullptr || x->w != y->w || x->h != y->h) {
+        result = testing::AssertionFailure() << "not loaded alike";
+    } else {
+        for (int row = 0; row < x->h && result; ++row) {
+            for (int col = 0; col < x->w && result; ++col) {
+                if (getpixel(x, col, row) != getpixel(y, col, row)) {
+                    result = testing::AssertionFailure() << "pixel " << col << "," << row;
+                }
+            }
+        }
+    }
+    if (x != nullptr) {
+        destroy_bitmap(x);
+    }
+    if (y != nullptr) {
+        destroy_bitmap(y);
+    }
+    return result;
+}
+
 LoadResult InitAndShutdown(const fs::path& folder) {
     LoadResult r;
     for (const DataFileName& file : kGameFiles) {
