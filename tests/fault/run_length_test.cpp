@@ -28,9 +28,19 @@ void PrintTo(const WellFormedCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-Bytes TgaPair(int type, const Pixels& p, int bits, LineOrder order, bool runs) {
-    return Tga(runs ? type | 8 : type, p.w, p.h, bits, order,
-               runs ? TgaRunLines(p, order) : TgaRawLines(p, order));
+// How a TGA stores its pixels, apart from their coding.
+struct TgaLayout {
+    int type; // 1 mapped, 2 true colour, 3 grey
+    int pixelBits;
+    LineOrder order;
+};
+
+enum class Coding { Raw, RunLength };
+
+Bytes TgaOf(const TgaLayout& layout, const Pixels& p, Coding coding) {
+    const bool runs = coding == Coding::RunLength;
+    return Tga(runs ? layout.type | 8 : layout.type, p.w, p.h, layout.pixelBits, layout.order,
+               runs ? TgaRunLines(p, layout.order) : TgaRawLines(p, layout.order));
 }
 
 Pixels Indices(int w, int h, int bits) {
@@ -63,19 +73,23 @@ std::vector<WellFormedCase> WellFormed() {
     const Pixels i8 = Indices(21, 5, 8);
     const Pixels i4 = Indices(23, 5, 4);
     const Bytes rle8 = BmpRunLines(i8, 8);
+    const TgaLayout rgbaUp{2, 32, LineOrder::BottomUp};
+    const TgaLayout rgbaDown{2, 32, LineOrder::TopDown};
+    const TgaLayout rgbUp{2, 24, LineOrder::BottomUp};
+    const TgaLayout mappedDown{1, 8, LineOrder::TopDown};
+    const TgaLayout greyUp{3, 8, LineOrder::BottomUp};
     std::vector<WellFormedCase> cases = {
-        {"TgaBottomUp", "tga", TgaPair(2, rgba, 32, LineOrder::BottomUp, true),
-         TgaPair(2, rgba, 32, LineOrder::BottomUp, false)},
-        {"TgaTopDown", "tga", TgaPair(2, rgba, 32, LineOrder::TopDown, true),
-         TgaPair(2, rgba, 32, LineOrder::BottomUp, false)},
-        {"TgaRunsLongerThanAPacket", "tga", TgaPair(2, wide, 32, LineOrder::BottomUp, true),
-         TgaPair(2, wide, 32, LineOrder::BottomUp, false)},
-        {"Tga24Bits", "tga", TgaPair(2, rgb, 24, LineOrder::BottomUp, true),
-         TgaPair(2, rgb, 24, LineOrder::BottomUp, false)},
-        {"TgaMapped", "tga", TgaPair(1, grey, 8, LineOrder::TopDown, true),
-         TgaPair(1, grey, 8, LineOrder::TopDown, false)},
-        {"TgaGrey", "tga", TgaPair(3, grey, 8, LineOrder::BottomUp, true),
-         TgaPair(3, grey, 8, LineOrder::BottomUp, false)},
+        {"TgaBottomUp", "tga", TgaOf(rgbaUp, rgba, Coding::RunLength),
+         TgaOf(rgbaUp, rgba, Coding::Raw)},
+        {"TgaTopDown", "tga", TgaOf(rgbaDown, rgba, Coding::RunLength),
+         TgaOf(rgbaUp, rgba, Coding::Raw)},
+        {"TgaRunsLongerThanAPacket", "tga", TgaOf(rgbaUp, wide, Coding::RunLength),
+         TgaOf(rgbaUp, wide, Coding::Raw)},
+        {"Tga24Bits", "tga", TgaOf(rgbUp, rgb, Coding::RunLength), TgaOf(rgbUp, rgb, Coding::Raw)},
+        {"TgaMapped", "tga", TgaOf(mappedDown, grey, Coding::RunLength),
+         TgaOf(mappedDown, grey, Coding::Raw)},
+        {"TgaGrey", "tga", TgaOf(greyUp, grey, Coding::RunLength),
+         TgaOf(greyUp, grey, Coding::Raw)},
         {"BmpRle8", "bmp", BmpPair(i8, 8, true), BmpPair(i8, 8, false)},
         {"BmpRle4", "bmp", BmpPair(i4, 4, true), BmpPair(i4, 4, false)},
         // Without the end of the picture: the last line's end ends it.
