@@ -54,6 +54,9 @@ expect 1 "fonts/designerblock.ttf: empty" --frames 10 --data "$tmp/data"
 grep -qF "gfx/jewel1.tga: not a file" "$tmp/err" || fail "a folder in a file's place was not flagged"
 grep -qF "sfx/button_click.wav: missing" "$tmp/err" || fail "the missing file was not flagged"
 grep -qF "3 of its data files" "$tmp/err" || fail "the count of bad files is wrong: $(cat "$tmp/err")"
+# A folder that is not there is named as a folder, not as eighteen missing files.
+expect 1 "the data folder $tmp/nowhere does not exist" --frames 10 --data "$tmp/nowhere"
+grep -qF "must hold" "$tmp/err" && fail "a missing folder listed its files: $(cat "$tmp/err")"
 if [ "$(id -u)" != 0 ]; then
     fresh_data
     chmod 000 "$tmp/data/sfx/jewel_drop.wav"
