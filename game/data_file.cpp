@@ -100,6 +100,8 @@ int ViewError(void*) {
 PACKFILE_VTABLE kViewTable = {ViewClose, ViewGetc, ViewUngetc, ViewRead, ViewPutc,
                               ViewWrite, ViewSeek, ViewAtEnd,  ViewError};
 
+constexpr uint64_t kReadAhead = 64 * 1024;
+
 } // namespace
 
 DataFile::DataFile(const char* path, uint64_t largestBytes) {
@@ -124,55 +126,61 @@ DataFile::~DataFile() {
 }
 
 bool DataFile::Take(uint64_t count) {
-    if (count > Remaining()) {
-        position_ = size_;
+    if (file_ == nullptr || atEnd_ || count > size_ - used_) {
+        atEnd_ = true;
         return false;
     }
-    const uint64_t end = position_ + count;
-    if (end > capacity_) {
-        // Doubling keeps a byte-by-byte walk cheap; the bound keeps it small.
-        const size_t grown = static_cast<size_t>(std::min<uint64_t>(
-            size_, std::max<uint64_t>(end, std::max<size_t>(capacity_ * 2, 4096))));
-        auto* bytes = static_cast<uint8_t*>(std::realloc(bytes_, grown));
-        if (bytes == nullptr) {
-            position_ = size_;
+    const uint64_t end = used_ + count;
+    if (end > filled_) {
+        // A block at a time, so a walk byte by byte costs no call per byte.
+        const uint64_t want = std::min<uint64_t>(size_, std::max(end, filled_ + kReadAhead));
+        if (want > capacity_) {
+            const size_t grown = static_cast<size_t>(
+                std::min<uint64_t>(size_, std::max<uint64_t>(want, capacity_ * 2)));
+            auto* bytes = static_cast<uint8_t*>(std::realloc(bytes_, grown));
+            if (bytes == nullptr) {
+                atEnd_ = true;
+                return false;
+            }
+            bytes_ = bytes;
+            capacity_ = grown;
+        }
+        // pack_fread counts in int.
+        while (filled_ < want) {
+            const uint64_t left = want - filled_;
+            const int part = left > INT_MAX ? INT_MAX : static_cast<int>(left);
+            const long got = pack_fread(bytes_ + filled_, part, file_);
+            filled_ += got > 0 ? static_cast<size_t>(got) : 0;
+            if (got != part) {
+                break;
+            }
+        }
+        if (filled_ < end) {
+            atEnd_ = true;
             return false;
         }
-        bytes_ = bytes;
-        capacity_ = grown;
     }
-    // pack_fread counts in int.
-    while (filled_ < end) {
-        const uint64_t left = end - filled_;
-        const int part = left > INT_MAX ? INT_MAX : static_cast<int>(left);
-        const long got = pack_fread(bytes_ + filled_, part, file_);
-        filled_ += got > 0 ? static_cast<size_t>(got) : 0;
-        if (got != part) {
-            position_ = size_;
-            return false;
-        }
-    }
-    position_ = end;
+    used_ = end;
     return true;
 }
 
 int DataFile::Byte() {
-    return file_ != nullptr && Take(1) ? bytes_[position_ - 1] : -1;
+    return Take(1) ? bytes_[used_ - 1] : -1;
 }
 
 bool DataFile::Read(uint8_t* out, size_t count) {
-    if (file_ == nullptr || !Take(count)) {
+    if (!Take(count)) {
         return false;
     }
-    std::memcpy(out, bytes_ + position_ - count, count);
+    std::memcpy(out, bytes_ + used_ - count, count);
     return true;
 }
 
 bool DataFile::Skip(uint64_t count) {
-    return file_ != nullptr && Take(count);
+    return Take(count);
 }
 
 PACKFILE* DataFile::OpenReadBytes() {
-    view_ = View{bytes_, filled_, 0};
+    view_ = View{bytes_, static_cast<size_t>(used_), 0};
     return pack_fopen_vtable(&kViewTable, &view_);
 }

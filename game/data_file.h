@@ -24,9 +24,9 @@ class DataFile {
     // Why the file could not be opened ("missing", "not a file", "cannot be
     // read (permission)", ...), or null when it is open.
     const char* OpenFault() const { return openFault_; }
-    uint64_t Remaining() const { return position_ < size_ ? size_ - position_ : 0; }
+    uint64_t Remaining() const { return atEnd_ ? 0 : size_ - used_; }
     // The file holds more than the bound, and a check has reached the bound.
-    bool RanIntoBound() const { return cut_ && position_ >= size_; }
+    bool RanIntoBound() const { return cut_ && (atEnd_ || used_ >= size_); }
 
     // The next byte, or -1 at the end.
     int Byte();
@@ -36,7 +36,7 @@ class DataFile {
 
     // The bytes read so far, for a change made before Allegro reads them.
     uint8_t* ReadBytes() { return bytes_; }
-    size_t ReadSize() const { return filled_; }
+    size_t ReadSize() const { return static_cast<size_t>(used_); }
 
     // A packfile over the bytes read so far, for Allegro's readers; null
     // when Allegro cannot make one.  Close it before this object goes.
@@ -50,18 +50,21 @@ class DataFile {
     };
 
   private:
-    // Brings the next `count` bytes into memory; false, with the file at its
-    // end, when they are not there.
+    // Takes the next `count` bytes, reading them into memory; false, with the
+    // file at its end, when they are not there.
     bool Take(uint64_t count);
 
     PACKFILE* file_ = nullptr;
     const char* openFault_ = nullptr;
     uint64_t size_ = 0;
     bool cut_ = false;
-    uint64_t position_ = 0;
+    // What the checks have read, the bytes in memory (a block may be read
+    // ahead), and whether a read has failed.
+    uint64_t used_ = 0;
     uint8_t* bytes_ = nullptr;
     size_t capacity_ = 0;
-    size_t filled_ = 0;
+    uint64_t filled_ = 0;
+    bool atEnd_ = false;
     View view_{};
 };
 
