@@ -141,8 +141,7 @@ std::vector<RefusedCase> Refused() {
         {"GemWiderThanTheFrame", kGem, Tga(10, 641, 480, 32, LineOrder::TopDown, packet),
          kTooLarge},
         {"BoardOf23000By23000", kBoard, Bmp(23000, 23000, 8, kBmpRle8, {0, 1}), kTooLarge},
-        {"BoardOfOnePixelMoreThanTheBound", kBoard, Bmp(8193, 4096, 8, kBmpRle8, {0, 1}),
-         kTooLarge},
+        {"BoardWiderThanAPhotograph", kBoard, Bmp(6001, 4000, 8, kBmpRle8, {0, 1}), kTooLarge},
         {"BoardWithoutPixels", kBoard, Bmp(0, 4, 8, kBmpRle8, {0, 1}), "the image has no pixels"},
         // Allegro's run-length readers know only bottom-up lines.
         {"BoardRle8TopDown", kBoard, Bmp(8, -4, 8, kBmpRle8, {8, 1, 0, 0, 0, 1}),
