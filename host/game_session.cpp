@@ -1,6 +1,7 @@
 #include "host/game_session.h"
 #include "game/data_file_names.h"
 #include "game/file_checks.h"
+#include "text/typeface.h"
 
 #include <allegro.h>
 #include <cerrno>
@@ -26,6 +27,17 @@ std::string FolderFault(const std::string& folder) {
     }
     std::filesystem::directory_iterator(folder, error);
     return error == std::errc::permission_denied ? "cannot be read (permission)" : "";
+}
+
+// FreeType alone judges the text font, through the loader the game uses.
+const char* TextFontFault(const std::string& path) {
+    typeface_init();
+    TYPEFACE* face = load_typeface(path.c_str());
+    if (face == nullptr) {
+        return "not a font the text layer can read";
+    }
+    destroy_typeface(face);
+    return nullptr;
 }
 
 // The checks read through Allegro's file routines, which need Allegro
@@ -92,7 +104,11 @@ DataFolderCheck GameSession::CheckDataFolder() const {
     const FileRoutines routines;
     check.listing = "The data folder " + dataDir + " must hold these files:\n";
     for (const DataFileName& file : kGameFiles) {
-        const char* fault = CheckDataFile(DataFile(file.path).c_str(), file.kind);
+        const std::string path = DataFile(file.path);
+        const char* fault = CheckDataFile(path.c_str(), file.kind);
+        if (fault == nullptr && file.kind == DataKind::TextFont) {
+            fault = TextFontFault(path);
+        }
         check.problems += fault == nullptr ? 0 : 1;
         check.listing += "  " + std::string(file.path) + (fault == nullptr ? "" : ": ") +
                          (fault == nullptr ? "" : fault) + "\n";

@@ -118,6 +118,9 @@ bmp 4 2 '\x09\x12\0\0\0\1' | hostile rle4-long-run gfx/gameboard_marble.bmp "$pa
 { head -c 128 "$data/fonts/depthcharge.pcx"; head -c 100000 /dev/zero; } |
     hostile pcx-cut-short fonts/depthcharge.pcx "the file ends inside the image"
 
+printf 'not a font at all' | hostile ttf-not-a-font fonts/designerblock.ttf \
+    "not a font the text layer can read"
+
 fresh gfx/gameboard_marble.bmp
 mkdir "$tmp/data/gfx/gameboard_marble.bmp"
 run directory gfx/gameboard_marble.bmp "not a file"
