@@ -98,7 +98,7 @@ const char* TgaFault(DataFile& file, int64_t largestPixels) {
     const int entryBytes = MapEntryBytes(h[kMapEntryBitsAt]);
     // Allegro skips the entries of a size it does not know, then reads their
     // bytes as pixels and the colours from its own uninitialised table.
-    if (mapped && (mapLength > kLargestMap || entryBytes == 0)) {
+    if (mapped && (mapLength > kLargestMap || (mapLength > 0 && entryBytes == 0))) {
         return "a colour map Allegro cannot read";
     }
     const int pixelBytes = PixelBytes(h[kImageTypeAt] & kTypeMask, mapped, h[kPixelBitsAt]);

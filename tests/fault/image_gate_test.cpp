@@ -76,6 +76,10 @@ std::vector<ShortPaletteCase> ShortPalettes() {
         {"TgaMappedTwoEntries", "tga",
          Tga(1, 4, 2, 8, LineOrder::TopDown, TgaRawLines(pastTwo, LineOrder::TopDown), {2, 24}),
          PaletteOf::Tga, 2, pastTwo},
+        // No entries: the size of none does not matter.
+        {"TgaMappedNoEntries", "tga",
+         Tga(1, 4, 2, 8, LineOrder::TopDown, TgaRawLines(pastTwo, LineOrder::TopDown), {0, 8}),
+         PaletteOf::Tga, 0, pastTwo},
         {"TgaMappedSixteenEntries", "tga",
          Tga(9, 4, 2, 8, LineOrder::TopDown, TgaRunLines(pastSixteen, LineOrder::TopDown),
              {16, 24}),
