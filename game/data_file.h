@@ -1,6 +1,9 @@
-// A data file read forward through Allegro's own file routines, so its name
-// is taken in Allegro's text encoding exactly as the loaders take it.  Only a
-// regular file is opened: a directory fails and a named pipe would block.
+// A data file read once, forward, into memory through Allegro's own file
+// routines, so its name is taken in Allegro's text encoding exactly as the
+// loaders take it.  A check reads it a byte or a block at a time; what it has
+// read stays in memory, and only those bytes are handed to Allegro's reader
+// afterwards, so the bytes decoded are the bytes checked.  Only a regular
+// file is opened: a directory fails and a named pipe would block.
 #ifndef SHARDFALL_GAME_DATA_FILE_H
 #define SHARDFALL_GAME_DATA_FILE_H
 
@@ -9,18 +12,21 @@
 #include <cstddef>
 #include <cstdint>
 
-// The file system's answer, before anything opens the file.
-bool IsRegularFile(const char* path);
-
 class DataFile {
   public:
-    explicit DataFile(const char* path);
+    // Reads at most `largestBytes` of the file: what lies beyond counts as
+    // absent, so no file costs more memory than its kind may need.
+    DataFile(const char* path, uint64_t largestBytes);
     ~DataFile();
     DataFile(const DataFile&) = delete;
     DataFile& operator=(const DataFile&) = delete;
 
-    bool IsOpen() const { return file_ != nullptr; }
-    uint64_t Remaining() const { return position_ < size_ ? size_ - position_ : 0; }
+    // Why the file could not be opened ("missing", "not a file", "cannot be
+    // read (permission)", ...), or null when it is open.
+    const char* OpenFault() const { return openFault_; }
+    uint64_t Remaining() const { return atEnd_ ? 0 : size_ - used_; }
+    // The file holds more than the bound, and a check has reached the bound.
+    bool RanIntoBound() const { return cut_ && (atEnd_ || used_ >= size_); }
 
     // The next byte, or -1 at the end.
     int Byte();
@@ -28,10 +34,38 @@ class DataFile {
     bool Read(uint8_t* out, size_t count);
     bool Skip(uint64_t count);
 
+    // The bytes read so far, for a change made before Allegro reads them.
+    uint8_t* ReadBytes() { return bytes_; }
+    size_t ReadSize() const { return static_cast<size_t>(used_); }
+
+    // A packfile over the bytes read so far, for Allegro's readers; null
+    // when Allegro cannot make one.  Close it before this object goes.
+    PACKFILE* OpenReadBytes();
+
+    // The bytes a packfile from OpenReadBytes reads.
+    struct View {
+        const uint8_t* bytes;
+        size_t size;
+        size_t at;
+    };
+
   private:
+    // Takes the next `count` bytes, reading them into memory; false, with the
+    // file at its end, when they are not there.
+    bool Take(uint64_t count);
+
     PACKFILE* file_ = nullptr;
+    const char* openFault_ = nullptr;
     uint64_t size_ = 0;
-    uint64_t position_ = 0;
+    bool cut_ = false;
+    // What the checks have read, the bytes in memory (a block may be read
+    // ahead), and whether a read has failed.
+    uint64_t used_ = 0;
+    uint8_t* bytes_ = nullptr;
+    size_t capacity_ = 0;
+    uint64_t filled_ = 0;
+    bool atEnd_ = false;
+    View view_{};
 };
 
 #endif

@@ -39,7 +39,7 @@ const char* const sampleFiles[kSampleSlots] = {
 bool Shardfall::LoadFonts() {
     char path[kDataPathSize];
     FormFontPath(path, dataPath, kTitleFontFile.path);
-    titleFont = BitmapFontFileIsSafe(path) ? load_font(path, titlePalette, nullptr) : nullptr;
+    titleFont = LoadBitmapFontFile(path, titlePalette);
     if (titleFont == nullptr) {
         FreeFonts();
         return false;
@@ -63,7 +63,7 @@ bool Shardfall::BuildGraphics() {
             continue;
         }
         FormImagePath(path, dataPath, bitmapFiles[i]);
-        bitmaps[i] = ImageFileIsSafe(path) ? load_bitmap(path, nullptr) : nullptr;
+        bitmaps[i] = LoadImageFile(path, i == SlotMarble ? DataKind::Board : DataKind::Sprite);
         if (bitmaps[i] == nullptr) {
             FreeBitmaps();
             return false;
@@ -78,7 +78,7 @@ bool Shardfall::LoadSamples() {
     char path[kDataPathSize];
     for (int i = 0; i < kSampleSlots; ++i) {
         FormSamplePath(path, dataPath, sampleFiles[i]);
-        samples[i] = SampleFileIsSafe(path) ? load_sample(path) : nullptr;
+        samples[i] = LoadSampleFile(path);
         if (samples[i] == nullptr) {
             FreeSamples();
             return false;

@@ -1,5 +1,6 @@
 #include "host/board_reader.h"
 #include "game/data_file_names.h"
+#include "game/file_checks.h"
 
 #include <algorithm>
 #include <allegro.h>
@@ -31,9 +32,11 @@ bool BoardReader::Load(const std::string& dataDir, std::string& error) {
     std::vector<BITMAP*> sprites;
     for (int kind = 0; kind < kKinds; ++kind) {
         const std::string file = dataDir + "/" + kGemImages[kind].path;
-        BITMAP* sprite = load_bitmap(file.c_str(), nullptr);
+        const char* why = nullptr;
+        BITMAP* sprite = LoadImageFile(file.c_str(), kGemImages[kind].kind, &why);
         if (sprite == nullptr || bitmap_color_depth(sprite) != 32) {
-            error = "cannot read the gem sprite " + file;
+            error = "cannot read the gem sprite " + file + (why != nullptr ? ": " : "") +
+                    (why != nullptr ? why : "");
             if (sprite != nullptr) {
                 destroy_bitmap(sprite);
             }

@@ -1,32 +1,66 @@
 #include "host/game_session.h"
 #include "game/data_file_names.h"
+#include "game/file_checks.h"
+#include "text/typeface.h"
 
-#include <cstdio>
+#include <allegro.h>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
 namespace {
 
-// Empty for a file the game can read, else what stops it.
-const char* Fault(const std::string& path) {
+// Empty for a folder the game can look into, else what stops it.
+std::string FolderFault(const std::string& folder) {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (error == std::errc::permission_denied) {
+        return "cannot be read (permission)";
+    }
     if (!std::filesystem::exists(status)) {
-        return "missing";
+        return "does not exist";
     }
-    if (!std::filesystem::is_regular_file(status)) {
-        return "not a file";
+    if (!std::filesystem::is_directory(status)) {
+        return "is not a folder";
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return "unreadable";
-    }
-    const bool empty = std::fgetc(file) == EOF;
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return failed ? "unreadable" : empty ? "empty" : "";
+    std::filesystem::directory_iterator(folder, error);
+    return error == std::errc::permission_denied ? "cannot be read (permission)" : "";
 }
+
+// FreeType alone judges the text font, through the loader the game uses.
+const char* TextFontFault(const std::string& path) {
+    typeface_init();
+    TYPEFACE* face = load_typeface(path.c_str());
+    if (face == nullptr) {
+        return "not a font the text layer can read";
+    }
+    destroy_typeface(face);
+    return nullptr;
+}
+
+// The checks read through Allegro's file routines, which need Allegro
+// started; before the host starts it for real, it runs here without a
+// display and stops again, so a bad folder costs no window.
+class FileRoutines {
+  public:
+    FileRoutines() : own(system_driver == nullptr) {
+        if (own) {
+            install_allegro(SYSTEM_NONE, &errno, atexit);
+        }
+    }
+    ~FileRoutines() {
+        if (own) {
+            allegro_exit();
+        }
+    }
+    FileRoutines(const FileRoutines&) = delete;
+    FileRoutines& operator=(const FileRoutines&) = delete;
+
+  private:
+    bool own;
+};
 
 } // namespace
 
@@ -61,11 +95,26 @@ std::string GameSession::DataFile(const char* name) const {
 
 DataFolderCheck GameSession::CheckDataFolder() const {
     DataFolderCheck check;
-    check.listing = "The data folder " + dataDir + " must hold these files:\n";
-    for (const auto& file : kGameFiles) {
-        const std::string fault = Fault(DataFile(file.path));
-        check.problems += fault.empty() ? 0 : 1;
-        check.listing += "  " + (fault.empty() ? "" : fault + ": ") + file.path + "\n";
+    const std::string folderFault = FolderFault(dataDir);
+    if (!folderFault.empty()) {
+        check.problems = 1;
+        check.summary = "the data folder " + dataDir + " " + folderFault;
+        return check;
     }
+    const FileRoutines routines;
+    check.listing = "The data folder " + dataDir + " must hold these files:\n";
+    for (const DataFileName& file : kGameFiles) {
+        const std::string path = DataFile(file.path);
+        const char* fault = CheckDataFile(path.c_str(), file.kind);
+        if (fault == nullptr && file.kind == DataKind::TextFont) {
+            fault = TextFontFault(path);
+        }
+        check.problems += fault == nullptr ? 0 : 1;
+        check.listing += "  " + std::string(file.path) + (fault == nullptr ? "" : ": ") +
+                         (fault == nullptr ? "" : fault) + "\n";
+    }
+    check.summary = std::to_string(check.problems) + " of its data files cannot be read";
+    const char* iconFault = CheckDataFile(DataFile(kIconImage.path).c_str(), kIconImage.kind);
+    check.iconFault = iconFault == nullptr ? "" : std::string(kIconImage.path) + ": " + iconFault;
     return check;
 }

@@ -7,10 +7,13 @@
 
 #include <string>
 
-// The files of the data folder, each marked when it would stop the game.
+// The files of the data folder, each marked with the reason it would stop
+// the game, by the same checks the game's loaders run.
 struct DataFolderCheck {
-    int problems = 0; // files missing, not regular files, empty or unreadable
+    int problems = 0;    // the folder itself, or files the game cannot load
+    std::string summary; // what stops the game, when something does
     std::string listing;
+    std::string iconFault; // the window's icon, which the game does not need
 };
 
 class GameSession {
@@ -30,7 +33,8 @@ class GameSession {
     IGame& Game() { return *game; }
     // The data folder joined with name.
     std::string DataFile(const char* name) const;
-    // Looks at every file the game will load, without Allegro.
+    // Looks at the folder and every file the game will load, and the icon;
+    // needs Allegro started.
     DataFolderCheck CheckDataFolder() const;
 
   private:

@@ -1,5 +1,6 @@
 // shardfall-host: loads the game library and plays it in a window, or headless
 // for tests and measurements.
+#include "game/file_checks.h"
 #include "host/allegro_setup.h"
 #include "host/autoplayer.h"
 #include "host/command_line.h"
@@ -65,8 +66,8 @@ int Play(const HostConfig& config, GetPluginFunction getPlugin) {
     }
     const DataFolderCheck check = session.CheckDataFolder();
     if (check.problems > 0) {
-        return Fail(kDataMissing, "the game cannot start: " + std::to_string(check.problems) +
-                                      " of its data files cannot be read.\n" + check.listing);
+        return Fail(kDataMissing,
+                    "the game cannot start: " + check.summary + ".\n" + check.listing);
     }
     if (!StartAllegro(config.headless, error)) {
         return Fail(kNoAllegro, error);
@@ -85,7 +86,11 @@ int Play(const HostConfig& config, GetPluginFunction getPlugin) {
         if (!OpenWindow(title, kFrameWidth, kWindowHeight, error)) {
             return Fail(kNoAllegro, error);
         }
-        icon.reset(load_bitmap(session.DataFile(game.GetIconFile()).c_str(), nullptr));
+        icon.reset(LoadImageFile(session.DataFile(game.GetIconFile()).c_str(), DataKind::Icon));
+        if (!check.iconFault.empty()) {
+            std::fprintf(stderr, "shardfall-host: the window has no icon: %s\n",
+                         check.iconFault.c_str());
+        }
         SetWindowIdentity(game.GetName(), icon.get());
         // The bot owns the mouse variables; a mouse driver would overwrite them.
         if (!InstallDevices(!config.autoplay, error)) {
@@ -94,9 +99,8 @@ int Play(const HostConfig& config, GetPluginFunction getPlugin) {
     }
     std::srand(config.seeded ? config.seed : static_cast<unsigned>(std::time(nullptr)));
     if (!session.Start()) {
-        return Fail(kDataMissing, "the game could not load its data, though every file is "
-                                  "there: one of them is damaged.\n" +
-                                      session.CheckDataFolder().listing);
+        return Fail(kDataMissing,
+                    "the game could not load its data.\n" + session.CheckDataFolder().listing);
     }
     const PlaySummary summary =
         RunFrames(config, session, options, config.autoplay ? &bot : nullptr,

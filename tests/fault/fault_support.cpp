@@ -1,7 +1,6 @@
 #include "fault/fault_support.h"
 
 #include "game/Shardfall.h"
-#include "game/data_file.h"
 #include "game/data_file_names.h"
 #include "game/file_checks.h"
 
@@ -52,17 +51,8 @@ class PrivateDataFolder {
     fs::path dir_;
 };
 
-bool Accepted(const std::string& path, const std::string& file) {
-    if (file.rfind("gfx/", 0) == 0) {
-        return ImageFileIsSafe(path.c_str());
-    }
-    if (file.rfind("sfx/", 0) == 0) {
-        return SampleFileIsSafe(path.c_str());
-    }
-    if (file == "fonts/depthcharge.pcx") {
-        return BitmapFontFileIsSafe(path.c_str());
-    }
-    return IsRegularFile(path.c_str());
+bool Accepted(const std::string& path, const DataFileName& file) {
+    return CheckDataFile(path.c_str(), file.kind) == nullptr;
 }
 
 template <typename Slots> bool AllSet(const Slots& slots) {
@@ -81,11 +71,45 @@ const fs::path& DataCopy() {
     return copy.Path();
 }
 
+fs::path Written(const std::string& name, const Bytes& bytes) {
+    const fs::path path = DataCopy() / name;
+    WriteFile(path, bytes);
+    return path;
+}
+
+testing::AssertionResult SamePixels(const Bytes& file, const Bytes& twin, const char* extension) {
+    const fs::path a = Written(std::string("shardfall_twin_a.") + extension, file);
+    const fs::path b = Written(std::string("shardfall_twin_b.") + extension, twin);
+    BITMAP* x = LoadImageFile(a.c_str(), DataKind::Board);
+    BITMAP* y = LoadImageFile(b.c_str(), DataKind::Board);
+    fs::remove(a);
+    fs::remove(b);
+    auto result = testing::AssertionSuccess();
+    if (x == nullptr || y == nullptr || x->w != y->w || x->h != y->h) {
+        result = testing::AssertionFailure() << "not loaded alike";
+    } else {
+        for (int row = 0; row < x->h && result; ++row) {
+            for (int col = 0; col < x->w && result; ++col) {
+                if (getpixel(x, col, row) != getpixel(y, col, row)) {
+                    result = testing::AssertionFailure() << "pixel " << col << "," << row;
+                }
+            }
+        }
+    }
+    if (x != nullptr) {
+        destroy_bitmap(x);
+    }
+    if (y != nullptr) {
+        destroy_bitmap(y);
+    }
+    return result;
+}
+
 LoadResult InitAndShutdown(const fs::path& folder) {
     LoadResult r;
-    for (const std::string& file : DataFiles()) {
-        if (!Accepted((folder / file).string(), file)) {
-            r.refused.push_back(file);
+    for (const DataFileName& file : kGameFiles) {
+        if (!Accepted((folder / file.path).string(), file)) {
+            r.refused.push_back(file.path);
         }
     }
     {

@@ -44,6 +44,13 @@ LoadResult InitAndShutdown(const fs::path& folder);
 LoadResult InitWith(const std::string& file, const std::function<void(const fs::path&)>& place);
 LoadResult InitWith(const std::string& file, const Bytes& bytes);
 
+// Written into this process's data copy, so parallel test processes never
+// share the file, under the extension Allegro chooses by.
+fs::path Written(const std::string& name, const Bytes& bytes);
+
+// Both files load through the game's gate as images of the same pixels.
+testing::AssertionResult SamePixels(const Bytes& file, const Bytes& twin, const char* extension);
+
 // The group ("fonts/", "gfx/" or "sfx/") a data file belongs to loaded.
 bool GroupLoaded(const LoadResult& r, const std::string& file);
 

@@ -98,19 +98,30 @@ TEST(FolderName, OutsideAsciiLoads) {
 
 constexpr const char* kBoard = "gfx/gameboard_marble.bmp";
 
+// Where the generated board's Windows header keeps its fields.
+constexpr size_t kBmpPixelsAt = 10;
+constexpr size_t kBmpWidthAt = 18;
+constexpr size_t kBmpHeightAt = 22;
+constexpr size_t kBmpHeaderSize = 14 + 40;
+constexpr uint32_t kOs2HeaderSize = 14 + 12;
+
+uint32_t Field16(const Bytes& b, size_t at) {
+    return b[at] | (b[at + 1] << 8);
+}
+
 // The generated board with its 40-byte header swapped for OS/2's 12 bytes.
 Bytes Os2Board() {
     const Bytes board = ReadFile(fs::path(SHARDFALL_DATA_DIR) / kBoard);
     Bytes out{'B', 'M'};
-    Append32(out, static_cast<uint32_t>(board.size() - 28));
+    Append32(out, static_cast<uint32_t>(board.size() - (kBmpHeaderSize - kOs2HeaderSize)));
     Append32(out, 0);
-    Append32(out, 26);
-    Append32(out, 12);
-    Append16(out, board[18] | (board[19] << 8));
-    Append16(out, board[22] | (board[23] << 8));
+    Append32(out, kOs2HeaderSize);
+    Append32(out, kOs2HeaderSize - 14);
+    Append16(out, Field16(board, kBmpWidthAt));
+    Append16(out, Field16(board, kBmpHeightAt));
     Append16(out, 1);
     Append16(out, 24);
-    out.insert(out.end(), board.begin() + 54, board.end());
+    out.insert(out.end(), board.begin() + kBmpHeaderSize, board.end());
     return out;
 }
 
@@ -118,9 +129,9 @@ Bytes Os2Board() {
 Bytes BoardWithGap() {
     Bytes board = ReadFile(fs::path(SHARDFALL_DATA_DIR) / kBoard);
     constexpr uint32_t kGap = 3000;
-    board.insert(board.begin() + 54, kGap, 0x5a);
-    board[10] = (54 + kGap) & 0xff;
-    board[11] = (54 + kGap) >> 8;
+    board.insert(board.begin() + kBmpHeaderSize, kGap, 0x5a);
+    board[kBmpPixelsAt] = (kBmpHeaderSize + kGap) & 0xff;
+    board[kBmpPixelsAt + 1] = (kBmpHeaderSize + kGap) >> 8;
     return board;
 }
 
@@ -139,13 +150,17 @@ TEST(BoardImage, SixThousandByFourThousandLoads) {
 // longer than the 16 bytes it reads.
 TEST(SampleFile, ChunksAllegroPassesOverLoad) {
     constexpr const char* kSample = "sfx/button_click.wav";
+    // The generated sample: the form header, then a 16-byte format chunk.
+    constexpr ptrdiff_t kFormSize = 12;
+    constexpr ptrdiff_t kFormatAt = kFormSize + 8;
+    constexpr ptrdiff_t kAfterFormat = kFormatAt + 16;
     const Bytes wav = ReadFile(fs::path(SHARDFALL_DATA_DIR) / kSample);
-    Bytes out(wav.begin(), wav.begin() + 12);
+    Bytes out(wav.begin(), wav.begin() + kFormSize);
     out.insert(out.end(), {'L', 'I', 'S', 'T', 4, 0, 0, 0, 'I', 'N', 'F', 'O'});
     out.insert(out.end(), {'f', 'm', 't', ' ', 18, 0, 0, 0});
-    out.insert(out.end(), wav.begin() + 20, wav.begin() + 36);
+    out.insert(out.end(), wav.begin() + kFormatAt, wav.begin() + kAfterFormat);
     out.insert(out.end(), {0, 0});
-    out.insert(out.end(), wav.begin() + 36, wav.end());
+    out.insert(out.end(), wav.begin() + kAfterFormat, wav.end());
     EXPECT_TRUE(AllLoaded(InitWith(kSample, out)));
 }
 

@@ -38,12 +38,13 @@ bool SamePixel(const Pixels& p, int x1, int x2, int y) {
 
 } // namespace
 
-Bytes Tga(int type, int w, int h, int pixelBits, LineOrder order, const Bytes& pixelData) {
+Bytes Tga(int type, int w, int h, int pixelBits, LineOrder order, const Bytes& pixelData,
+          TgaMap map) {
     const bool mapped = (type & 7) == 1;
     Bytes out{0, static_cast<uint8_t>(mapped ? 1 : 0), static_cast<uint8_t>(type)};
     Append16(out, 0);
-    Append16(out, mapped ? 256 : 0);
-    out.push_back(mapped ? 24 : 0);
+    Append16(out, mapped ? static_cast<uint32_t>(map.length) : 0);
+    out.push_back(mapped ? static_cast<uint8_t>(map.entryBits) : 0);
     Append16(out, 0);
     Append16(out, 0);
     Append16(out, static_cast<uint32_t>(w));
@@ -51,9 +52,12 @@ Bytes Tga(int type, int w, int h, int pixelBits, LineOrder order, const Bytes& p
     out.push_back(static_cast<uint8_t>(pixelBits));
     const uint8_t alphaBits = pixelBits == 32 ? 8 : 0;
     out.push_back(order == LineOrder::TopDown ? alphaBits | 0x20 : alphaBits);
-    for (int i = 0; mapped && i < 256; ++i) {
-        out.insert(out.end(), {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i),
-                               static_cast<uint8_t>(i / 2)});
+    const int entryBytes = (map.entryBits + 7) / 8;
+    for (int i = 0; mapped && i < map.length; ++i) {
+        Bytes entry{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i),
+                    static_cast<uint8_t>(i / 2), 255};
+        entry.resize(static_cast<size_t>(entryBytes));
+        out.insert(out.end(), entry.begin(), entry.end());
     }
     out.insert(out.end(), pixelData.begin(), pixelData.end());
     return out;
@@ -101,12 +105,12 @@ Bytes TgaPixel(int pixelBits, uint8_t value) {
     return Bytes(static_cast<size_t>((pixelBits + 7) / 8), value);
 }
 
-Bytes Bmp(int w, int h, int bits, BmpCompression compression, const Bytes& pixelData) {
-    constexpr uint32_t kPixelsAt = 14 + 40 + 256 * 4;
+Bytes Bmp(int w, int h, int bits, BmpCompression compression, const Bytes& pixelData, int colours) {
+    const uint32_t pixelsAt = 14 + 40 + static_cast<uint32_t>(colours) * 4;
     Bytes out{'B', 'M'};
-    Append32(out, kPixelsAt + static_cast<uint32_t>(pixelData.size()));
+    Append32(out, pixelsAt + static_cast<uint32_t>(pixelData.size()));
     Append32(out, 0);
-    Append32(out, kPixelsAt);
+    Append32(out, pixelsAt);
     Append32(out, 40);
     Append32(out, static_cast<uint32_t>(w));
     Append32(out, static_cast<uint32_t>(h));
@@ -116,9 +120,9 @@ Bytes Bmp(int w, int h, int bits, BmpCompression compression, const Bytes& pixel
     Append32(out, static_cast<uint32_t>(pixelData.size()));
     Append32(out, 2835);
     Append32(out, 2835);
-    Append32(out, 256);
+    Append32(out, static_cast<uint32_t>(colours));
     Append32(out, 0);
-    for (int i = 0; i < 256; ++i) {
+    for (int i = 0; i < colours; ++i) {
         out.insert(out.end(), {static_cast<uint8_t>(i / 2), static_cast<uint8_t>(255 - i),
                                static_cast<uint8_t>(i), 0});
     }

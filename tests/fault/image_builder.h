@@ -29,10 +29,17 @@ Pixels Picture(int w, int h, int pixelBytes);
 
 enum class LineOrder { BottomUp, TopDown };
 
+// A TGA colour map: entry i holds blue i, green 255 - i and red i / 2 in
+// its first three bytes.
+struct TgaMap {
+    int length = 256;
+    int entryBits = 24;
+};
+
 // TGA with the given image type (1 to 3 raw, 9 to 11 run-length coded) and
-// pixel data as it follows the header; a mapped image gets a grey colour map
-// of 256 24-bit entries.
-Bytes Tga(int type, int w, int h, int pixelBits, LineOrder order, const Bytes& pixelData);
+// pixel data as it follows the header; a mapped image gets the colour map.
+Bytes Tga(int type, int w, int h, int pixelBits, LineOrder order, const Bytes& pixelData,
+          TgaMap map = {});
 // The pixels of `p` in file order, raw or in packets that end with each line.
 Bytes TgaRawLines(const Pixels& p, LineOrder order);
 Bytes TgaRunLines(const Pixels& p, LineOrder order);
@@ -40,10 +47,12 @@ Bytes TgaRunLines(const Pixels& p, LineOrder order);
 // by hand.
 Bytes TgaPixel(int pixelBits, uint8_t value);
 
-// An 8-bit BMP (or 4-bit for RLE4) with a 256-entry palette whose index i is
-// a colour of its own, and the given pixel data after it.
+// A BMP of up to 8 bits per pixel with a palette of `colours` entries whose
+// index i holds blue i / 2, green 255 - i and red i, and the given pixel data
+// after it; a negative h stores the lines top down.
 enum BmpCompression { kBmpRgb = 0, kBmpRle8 = 1, kBmpRle4 = 2 };
-Bytes Bmp(int w, int h, int bits, BmpCompression compression, const Bytes& pixelData);
+Bytes Bmp(int w, int h, int bits, BmpCompression compression, const Bytes& pixelData,
+          int colours = 256);
 // The indices of `p` (one byte each) uncompressed, lines from the bottom.
 Bytes BmpRawLines(const Pixels& p, int bits);
 // The same as RLE8 or RLE4: runs, absolute runs, an end-of-line after every

@@ -17,45 +17,6 @@ namespace {
 constexpr const char* kGem = "gfx/jewel1.tga";
 constexpr const char* kBoard = "gfx/gameboard_marble.bmp";
 
-// Written into this process's data copy, so parallel test processes never
-// share the file, under the extension Allegro chooses by.
-fs::path Written(const std::string& name, const Bytes& bytes) {
-    const fs::path path = DataCopy() / name;
-    WriteFile(path, bytes);
-    return path;
-}
-
-testing::AssertionResult SamePixels(const Bytes& file, const Bytes& twin, const char* extension) {
-    const fs::path a = Written(std::string("shardfall_rle_a.") + extension, file);
-    const fs::path b = Written(std::string("shardfall_rle_b.") + extension, twin);
-    if (!ImageFileIsSafe(a.c_str()) || !ImageFileIsSafe(b.c_str())) {
-        return testing::AssertionFailure() << "refused by the check";
-    }
-    BITMAP* x = load_bitmap(a.c_str(), nullptr);
-    BITMAP* y = load_bitmap(b.c_str(), nullptr);
-    fs::remove(a);
-    fs::remove(b);
-    auto result = testing::AssertionSuccess();
-    if (x == nullptr || y == nullptr || x->w != y->w || x->h != y->h) {
-        result = testing::AssertionFailure() << "not loaded alike";
-    } else {
-        for (int row = 0; row < x->h && result; ++row) {
-            for (int col = 0; col < x->w && result; ++col) {
-                if (getpixel(x, col, row) != getpixel(y, col, row)) {
-                    result = testing::AssertionFailure() << "pixel " << col << "," << row;
-                }
-            }
-        }
-    }
-    if (x != nullptr) {
-        destroy_bitmap(x);
-    }
-    if (y != nullptr) {
-        destroy_bitmap(y);
-    }
-    return result;
-}
-
 struct WellFormedCase {
     const char* name;
     const char* extension;
@@ -67,9 +28,19 @@ void PrintTo(const WellFormedCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-Bytes TgaPair(int type, const Pixels& p, int bits, LineOrder order, bool runs) {
-    return Tga(runs ? type | 8 : type, p.w, p.h, bits, order,
-               runs ? TgaRunLines(p, order) : TgaRawLines(p, order));
+// How a TGA stores its pixels, apart from their coding.
+struct TgaLayout {
+    int type; // 1 mapped, 2 true colour, 3 grey
+    int pixelBits;
+    LineOrder order;
+};
+
+enum class Coding { Raw, RunLength };
+
+Bytes TgaOf(const TgaLayout& layout, const Pixels& p, Coding coding) {
+    const bool runs = coding == Coding::RunLength;
+    return Tga(runs ? layout.type | 8 : layout.type, p.w, p.h, layout.pixelBits, layout.order,
+               runs ? TgaRunLines(p, layout.order) : TgaRawLines(p, layout.order));
 }
 
 Pixels Indices(int w, int h, int bits) {
@@ -102,19 +73,23 @@ std::vector<WellFormedCase> WellFormed() {
     const Pixels i8 = Indices(21, 5, 8);
     const Pixels i4 = Indices(23, 5, 4);
     const Bytes rle8 = BmpRunLines(i8, 8);
+    const TgaLayout rgbaUp{2, 32, LineOrder::BottomUp};
+    const TgaLayout rgbaDown{2, 32, LineOrder::TopDown};
+    const TgaLayout rgbUp{2, 24, LineOrder::BottomUp};
+    const TgaLayout mappedDown{1, 8, LineOrder::TopDown};
+    const TgaLayout greyUp{3, 8, LineOrder::BottomUp};
     std::vector<WellFormedCase> cases = {
-        {"TgaBottomUp", "tga", TgaPair(2, rgba, 32, LineOrder::BottomUp, true),
-         TgaPair(2, rgba, 32, LineOrder::BottomUp, false)},
-        {"TgaTopDown", "tga", TgaPair(2, rgba, 32, LineOrder::TopDown, true),
-         TgaPair(2, rgba, 32, LineOrder::BottomUp, false)},
-        {"TgaRunsLongerThanAPacket", "tga", TgaPair(2, wide, 32, LineOrder::BottomUp, true),
-         TgaPair(2, wide, 32, LineOrder::BottomUp, false)},
-        {"Tga24Bits", "tga", TgaPair(2, rgb, 24, LineOrder::BottomUp, true),
-         TgaPair(2, rgb, 24, LineOrder::BottomUp, false)},
-        {"TgaMapped", "tga", TgaPair(1, grey, 8, LineOrder::TopDown, true),
-         TgaPair(1, grey, 8, LineOrder::TopDown, false)},
-        {"TgaGrey", "tga", TgaPair(3, grey, 8, LineOrder::BottomUp, true),
-         TgaPair(3, grey, 8, LineOrder::BottomUp, false)},
+        {"TgaBottomUp", "tga", TgaOf(rgbaUp, rgba, Coding::RunLength),
+         TgaOf(rgbaUp, rgba, Coding::Raw)},
+        {"TgaTopDown", "tga", TgaOf(rgbaDown, rgba, Coding::RunLength),
+         TgaOf(rgbaUp, rgba, Coding::Raw)},
+        {"TgaRunsLongerThanAPacket", "tga", TgaOf(rgbaUp, wide, Coding::RunLength),
+         TgaOf(rgbaUp, wide, Coding::Raw)},
+        {"Tga24Bits", "tga", TgaOf(rgbUp, rgb, Coding::RunLength), TgaOf(rgbUp, rgb, Coding::Raw)},
+        {"TgaMapped", "tga", TgaOf(mappedDown, grey, Coding::RunLength),
+         TgaOf(mappedDown, grey, Coding::Raw)},
+        {"TgaGrey", "tga", TgaOf(greyUp, grey, Coding::RunLength),
+         TgaOf(greyUp, grey, Coding::Raw)},
         {"BmpRle8", "bmp", BmpPair(i8, 8, true), BmpPair(i8, 8, false)},
         {"BmpRle4", "bmp", BmpPair(i4, 4, true), BmpPair(i4, 4, false)},
         // Without the end of the picture: the last line's end ends it.
@@ -153,9 +128,15 @@ INSTANTIATE_TEST_SUITE_P(Images, WellFormedRunLength, testing::ValuesIn(WellForm
 // or read past the file's end as runs of garbage.
 struct HostileCase {
     const char* name;
+    const char* reason;
     const char* file;
     Bytes bytes;
 };
+
+constexpr const char* kEndsInside = "the file ends inside the image";
+constexpr const char* kPastLine = "a run of the image runs past its line";
+constexpr const char* kJumpOut = "a jump of the image leaves it";
+constexpr const char* kTopDown = "a run-length image stored top down";
 
 void PrintTo(const HostileCase& c, std::ostream* os) {
     *os << c.name;
@@ -189,39 +170,43 @@ std::vector<HostileCase> Hostile() {
     const auto bmp8 = [](const Bytes& data) { return Bmp(8, 4, 8, kBmpRle8, data); };
     const auto bmp4 = [](const Bytes& data) { return Bmp(8, 4, 4, kBmpRle4, data); };
     return {
-        {"TgaCutShortBottomUp", kGem,
+        {"TgaCutShortBottomUp", kEndsInside, kGem,
          tga(10, 32, LineOrder::BottomUp, Cut(bottomUp, bottomUp.size() - 3))},
-        {"TgaCutShortTopDown", kGem,
+        {"TgaCutShortTopDown", kEndsInside, kGem,
          tga(10, 32, LineOrder::TopDown, Cut(topDown, topDown.size() - 3))},
-        {"TgaCutAtALineEnd", kGem, tga(10, 32, LineOrder::BottomUp, {0x83, 1, 2, 3, 4})},
-        {"TgaRunAcrossTwoLines", kGem,
+        {"TgaCutAtALineEnd", kEndsInside, kGem,
+         tga(10, 32, LineOrder::BottomUp, {0x83, 1, 2, 3, 4})},
+        {"TgaRunAcrossTwoLines", kPastLine, kGem,
          tga(10, 32, LineOrder::BottomUp, Concat({{0x84}, px, {0x82}, px}))},
-        {"TgaRawPacketAcrossTwoLines", kGem,
+        {"TgaRawPacketAcrossTwoLines", kPastLine, kGem,
          tga(10, 32, LineOrder::TopDown, Concat({{0x05}, Cut(eightPixels, 24), {0x01}, px, px}))},
-        {"TgaWholeImageInOneRun", kGem, tga(10, 24, LineOrder::BottomUp, {0x87, 1, 2, 3})},
-        {"TgaMappedRunPastTheImage", kGem, tga(9, 8, LineOrder::BottomUp, {0xff, 7})},
-        {"TgaGreyCutShort", kGem, tga(11, 8, LineOrder::TopDown, {0x83, 7})},
-        {"BmpRle8LongRun", kBoard, bmp8({200, 1, 0, 0, 0, 1})},
-        {"BmpRle8AbsoluteRunPastTheLine", kBoard,
+        {"TgaWholeImageInOneRun", kPastLine, kGem,
+         tga(10, 24, LineOrder::BottomUp, {0x87, 1, 2, 3})},
+        {"TgaMappedRunPastTheImage", kPastLine, kGem, tga(9, 8, LineOrder::BottomUp, {0xff, 7})},
+        {"TgaGreyCutShort", kEndsInside, kGem, tga(11, 8, LineOrder::TopDown, {0x83, 7})},
+        {"BmpRle8LongRun", kPastLine, kBoard, bmp8({200, 1, 0, 0, 0, 1})},
+        {"BmpRle8AbsoluteRunPastTheLine", kPastLine, kBoard,
          bmp8({0, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0, 0, 1})},
-        {"BmpRle8MissingEndOfLine", kBoard, bmp8({8, 1, 8, 2, 0, 0, 0, 1})},
-        {"BmpRle8DeltaPastTheLineEnd", kBoard, bmp8({4, 1, 0, 2, 5, 0, 1, 3, 0, 0, 0, 1})},
-        {"BmpRle8DeltaBelowTheImage", kBoard, bmp8({0, 2, 0, 4, 2, 1, 0, 0, 0, 1})},
-        {"BmpRle8CutShort", kBoard, bmp8(Cut(rle8, rle8.size() / 2))},
-        {"BmpRle8TopDown", kBoard, Bmp(8, -4, 8, kBmpRle8, rle8)},
-        {"BmpRle4LongRun", kBoard, bmp4({9, 0x12, 0, 0, 0, 1})},
-        {"BmpRle4AbsoluteRunPastTheLine", kBoard, bmp4({0, 9, 1, 2, 3, 4, 5, 6, 0, 0, 0, 1})},
-        {"BmpRle4CutShort", kBoard, bmp4(Cut(rle4, rle4.size() / 2))},
+        {"BmpRle8MissingEndOfLine", kPastLine, kBoard, bmp8({8, 1, 8, 2, 0, 0, 0, 1})},
+        {"BmpRle8DeltaPastTheLineEnd", kJumpOut, kBoard,
+         bmp8({4, 1, 0, 2, 5, 0, 1, 3, 0, 0, 0, 1})},
+        {"BmpRle8DeltaBelowTheImage", kJumpOut, kBoard, bmp8({0, 2, 0, 4, 2, 1, 0, 0, 0, 1})},
+        {"BmpRle8CutShort", kEndsInside, kBoard, bmp8(Cut(rle8, rle8.size() / 2))},
+        {"BmpRle8TopDown", kTopDown, kBoard, Bmp(8, -4, 8, kBmpRle8, rle8)},
+        {"BmpRle4LongRun", kPastLine, kBoard, bmp4({9, 0x12, 0, 0, 0, 1})},
+        {"BmpRle4AbsoluteRunPastTheLine", kPastLine, kBoard,
+         bmp4({0, 9, 1, 2, 3, 4, 5, 6, 0, 0, 0, 1})},
+        {"BmpRle4CutShort", kEndsInside, kBoard, bmp4(Cut(rle4, rle4.size() / 2))},
     };
 }
 
 class HostileRunLength : public testing::TestWithParam<HostileCase> {};
 
-TEST_P(HostileRunLength, IsRefusedAndOnlyItsGroupFails) {
+TEST_P(HostileRunLength, IsRefusedForItsReasonAndOnlyItsGroupFails) {
     const HostileCase& c = GetParam();
     const fs::path path = Written(
         std::string("shardfall_rle.") + fs::path(c.file).extension().string().substr(1), c.bytes);
-    EXPECT_FALSE(ImageFileIsSafe(path.c_str()));
+    EXPECT_STREQ(CheckDataFile(path.c_str(), DataKind::Board), c.reason);
     fs::remove(path);
     EXPECT_TRUE(OnlyRefused(InitWith(c.file, c.bytes), c.file));
 }

@@ -1,6 +1,11 @@
 // Writes arbitrary bytes as one data file (SHARDFALL_FUZZ_FILE) into a
 // private copy of the data folder, then plays a game's whole life over it:
-// every loader, the composition, a few frames and the release.
+// every loader, the composition, a few frames and the release.  The host's
+// own readers follow: a gem sprite goes through the bot's sprite reader, and
+// a BMP is also read as the window's icon.
+#include "game/data_file_names.h"
+#include "game/file_checks.h"
+#include "host/board_reader.h"
 #include "plugin/IGame.h"
 
 #include <allegro.h>
@@ -21,6 +26,7 @@ constexpr int kFrames = 3;
 
 std::filesystem::path folder;
 std::string fuzzedFile;
+std::string iconFile;
 BITMAP* frame = nullptr;
 
 void RemoveFolder() {
@@ -28,8 +34,8 @@ void RemoveFolder() {
     std::filesystem::remove_all(folder, ignored);
 }
 
-bool WriteFile(const uint8_t* data, size_t size) {
-    FILE* out = std::fopen(fuzzedFile.c_str(), "wb");
+bool WriteFile(const std::string& file, const uint8_t* data, size_t size) {
+    FILE* out = std::fopen(file.c_str(), "wb");
     if (out == nullptr) {
         return false;
     }
@@ -58,11 +64,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::abort();
     }
     fuzzedFile = (folder / SHARDFALL_FUZZ_FILE).string();
+    iconFile = (folder / kIconImage.path).string();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!WriteFile(data, size)) {
+    if (!WriteFile(fuzzedFile, data, size)) {
         std::abort();
     }
     IGame* game = GetPlugin();
@@ -74,5 +81,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     game->Shutdown();
     delete game;
+    const std::string extension = std::filesystem::path(fuzzedFile).extension().string();
+    if (extension == ".tga") {
+        BoardReader bot;
+        std::string error;
+        bot.Load(folder.string(), error);
+    } else if (extension == ".bmp") {
+        if (!WriteFile(iconFile, data, size)) {
+            std::abort();
+        }
+        BITMAP* icon = LoadImageFile(iconFile.c_str(), kIconImage.kind);
+        if (icon != nullptr) {
+            destroy_bitmap(icon);
+        }
+    }
     return 0;
 }

@@ -1,4 +1,6 @@
+#include "game/data_file_names.h"
 #include "game/data_paths.h"
+#include "game/file_checks.h"
 #include "support/game_harness.h"
 #include "text/typeface.h"
 
@@ -184,14 +186,17 @@ INSTANTIATE_TEST_SUITE_P(Lengths, FolderLengthTest,
                                          LengthCase{"OneByteTooLong", 999, false}),
                          CaseName<LengthCase>);
 
+// The cut name ends in "bm", which selects no image reader, so the file
+// found there is refused for its format, not as missing.
 TEST_F(ResourcesTest, A999ByteFolderLooksForTheMarbleUnderItsCutName) {
     LinkedDataFolder folder("cut", 999, "gfx/gameboard_marble.bmp");
     folder.Link("gfx/gameboard_marble.bmp", "gfx/gameboard_marble.bm");
-    register_bitmap_file_type("bm", load_bmp, nullptr);
-    const bool loaded = InitIn(folder);
-    register_bitmap_file_type("bm", nullptr, nullptr);
-    EXPECT_TRUE(loaded);
-    EXPECT_TRUE(Groups(game).images);
+    EXPECT_FALSE(InitIn(folder));
+    EXPECT_TRUE(Empty(game, Images));
+    char path[kDataPathSize];
+    FormImagePath(path, game.dataPath, kBoardImage.name);
+    EXPECT_EQ(std::string(path), folder.Folder() + "/gfx/gameboard_marble.bm");
+    EXPECT_STREQ(CheckDataFile(path, DataKind::Board), "an image format the game does not read");
 }
 
 struct MissingCase {

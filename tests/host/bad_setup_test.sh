@@ -16,13 +16,16 @@ fail() {
     exit 1
 }
 
+# Who runs the host: this user, or another for the permission case.
+run_as=()
+
 # expect CODE TEXT ARGS...: the host exits with CODE and its first words on
 # stderr are its own, saying TEXT.
 expect() {
     local code=$1 text=$2
     shift 2
     local rc=0
-    "$host" "$@" >"$tmp/out" 2>"$tmp/err" || rc=$?
+    "${run_as[@]}" "$host" "$@" >"$tmp/out" 2>"$tmp/err" || rc=$?
     [ "$rc" = "$code" ] || fail "'$*' exited $rc, not $code: $(cat "$tmp/err")"
     grep -qF -- "$text" "$tmp/err" || fail "'$*' did not say '$text': $(cat "$tmp/err")"
     head -n 1 "$tmp/err" | grep -q '^shardfall-host: ' || fail "'$*' did not speak first: $(cat "$tmp/err")"
@@ -39,7 +42,7 @@ fresh_data() {
 for missing in fonts/designerblock.ttf gfx/jewel7.tga sfx/jewel_drop.wav; do
     fresh_data
     rm "$tmp/data/$missing"
-    expect 1 "missing: $missing" --frames 10 --data "$tmp/data"
+    expect 1 "$missing: missing" --frames 10 --data "$tmp/data"
     [ "$(grep -c ': ' "$tmp/err")" = 2 ] || fail "more than $missing was flagged"
     grep -qF "  gfx/gameboard_marble.bmp" "$tmp/err" || fail "the list of files is incomplete"
 done
@@ -50,15 +53,26 @@ fresh_data
 rm "$tmp/data/gfx/jewel1.tga"
 mkdir "$tmp/data/gfx/jewel1.tga"
 rm "$tmp/data/sfx/button_click.wav"
-expect 1 "empty: fonts/designerblock.ttf" --frames 10 --data "$tmp/data"
-grep -qF "not a file: gfx/jewel1.tga" "$tmp/err" || fail "a folder in a file's place was not flagged"
-grep -qF "missing: sfx/button_click.wav" "$tmp/err" || fail "the missing file was not flagged"
+expect 1 "fonts/designerblock.ttf: empty" --frames 10 --data "$tmp/data"
+grep -qF "gfx/jewel1.tga: not a file" "$tmp/err" || fail "a folder in a file's place was not flagged"
+grep -qF "sfx/button_click.wav: missing" "$tmp/err" || fail "the missing file was not flagged"
 grep -qF "3 of its data files" "$tmp/err" || fail "the count of bad files is wrong: $(cat "$tmp/err")"
-if [ "$(id -u)" != 0 ]; then
-    fresh_data
+# A folder that is not there is named as a folder, not as eighteen missing files.
+expect 1 "the data folder $tmp/nowhere does not exist" --frames 10 --data "$tmp/nowhere"
+grep -qF "must hold" "$tmp/err" && fail "a missing folder listed its files: $(cat "$tmp/err")"
+# A file its reader may not open; root opens anything, so root runs the
+# host as nobody for this case where it can.
+fresh_data
+chmod 000 "$tmp/data/sfx/jewel_drop.wav"
+if [ "$(id -u)" = 0 ]; then
+    chmod -R a+rX "$tmp"
     chmod 000 "$tmp/data/sfx/jewel_drop.wav"
-    expect 1 "unreadable: sfx/jewel_drop.wav" --frames 10 --data "$tmp/data"
+    runuser -u nobody -- test -x "$host" 2>/dev/null && run_as=(runuser -u nobody --)
 fi
+if [ "$(id -u)" != 0 ] || [ ${#run_as[@]} -gt 0 ]; then
+    expect 1 "sfx/jewel_drop.wav: cannot be read (permission)" --frames 10 --data "$tmp/data"
+fi
+run_as=()
 
 expect 2 "unknown argument '--fast'" --headless --fast
 expect 2 "--frames needs a whole number" --headless --frames many
