@@ -104,7 +104,7 @@ static void BM_GemThroughLoadBitmap(benchmark::State& state) {
 BENCHMARK(BM_GemThroughLoadBitmap);
 
 static void BM_LargestBoard(benchmark::State& state) {
-    const std::string path = Written("_board.bmp", Rle8Board(6000, 4000, true));
+    const std::string path = Written("_board.bmp", Rle8Board(4 * 640, 4 * 480, true));
     for (auto _ : state) {
         BITMAP* board = LoadImageFile(path.c_str(), DataKind::Board);
         if (board == nullptr) {

@@ -14,10 +14,10 @@ namespace {
 // a sprite, or the window's icon, larger than the whole frame shows nothing
 // more.
 constexpr int64_t kLargestSpritePixels = 640 * 480;
-// The board is shown through the frame and may be larger than it, up to a
-// camera's 6000x4000 photograph: 96 MB at 32 bits, and the most Allegro
-// reads and converts in about a second.
-constexpr int64_t kLargestBoardPixels = 6000 * 4000;
+// The board is shown through the frame and may be larger than it, up to four
+// frames each way: 20 MB at 32 bits, which Allegro reads and converts well
+// within a second, where a 6000x4000 photograph takes more than two.
+constexpr int64_t kLargestBoardPixels = (4 * 640) * (4 * 480);
 // The title font's sheet holds a hundred glyphs a few dozen pixels high.
 constexpr int64_t kLargestSheetPixels = int64_t{1} << 22;
 // The game's sounds last a second or two; this is three minutes of

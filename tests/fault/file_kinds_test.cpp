@@ -140,10 +140,14 @@ TEST(BoardImage, Os2HeaderAndAGapBeforeThePixelsLoad) {
     EXPECT_TRUE(AllLoaded(InitWith(kBoard, BoardWithGap())));
 }
 
-// A photograph's size: 96 MB once Allegro holds it in 32 bits.
-TEST(BoardImage, SixThousandByFourThousandLoads) {
-    const Pixels p = Picture(6000, 4000, 1);
-    EXPECT_TRUE(AllLoaded(InitWith(kBoard, Bmp(p.w, p.h, 8, kBmpRle8, BmpRunLines(p, 8)))));
+// Four frames each way is the largest board; one more line is refused.
+TEST(BoardImage, FourFramesEachWayLoadsAndNoMore) {
+    const Pixels largest = Picture(4 * 640, 4 * 480, 1);
+    EXPECT_TRUE(AllLoaded(
+        InitWith(kBoard, Bmp(largest.w, largest.h, 8, kBmpRle8, BmpRunLines(largest, 8)))));
+    const Pixels taller = Picture(4 * 640, 4 * 480 + 1, 1);
+    EXPECT_FALSE(
+        AllLoaded(InitWith(kBoard, Bmp(taller.w, taller.h, 8, kBmpRle8, BmpRunLines(taller, 8)))));
 }
 
 // Chunks Allegro passes over: a list before the format, and a format chunk
