@@ -6,15 +6,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-void tf_fill_fixed_sizes(TYPEFACE* font) {
-    int i;
-
-    for (i = 0; i < font->fixed_size_count; i++) {
-        font->fixed_sizes[i] = font->face->available_sizes[i].height;
-    }
-    font->fixed_sizes[font->fixed_size_count < 0 ? 0 : font->fixed_size_count] = -1;
-}
-
 /* Everything after the face is open, common to both loaders.  On failure
  * the face is closed and the font released. */
 static TYPEFACE* finish_load(TYPEFACE* font) {
