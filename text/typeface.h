@@ -75,7 +75,8 @@ struct BITMAP;
 /* One glyph-cache entry.  Each half (mono, aa) is w x h bytes, row by row
  * with no gap.  A mono byte is ink when it is not 0; an aa byte is coverage
  * 0..255.  Bearings place the bitmap's top-left at (pen x + left,
- * baseline - top). */
+ * baseline - top).  A half without pixels (a space, or a bitmap font's glyph
+ * that FreeType gives no pixel buffer) has w x h of 0 and no bytes. */
 typedef struct TYPEFACE_GLYPH {
     unsigned char cached; /* not 0 while the entry holds the glyph at the current size */
     int mono_w;
