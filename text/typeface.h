@@ -102,8 +102,8 @@ typedef struct TYPEFACE {
     int size;                 /* requested line height; 0 until a size is set */
     int pixel_size;           /* FreeType pixel height behind `size` */
     int ascent;               /* rows from line top to baseline */
-    unsigned char* file_data; /* owned copy of the font file the face reads */
-    int file_size;            /* bytes in file_data */
+    unsigned char* file_data; /* owned copy of a font loaded from memory; NULL from a file */
+    int file_size;            /* bytes in file_data; 0 from a file */
     int char_spacing;         /* 0..4096 extra pixels after each advancing glyph */
     int fixed_size_count;     /* -1 for a scalable face, else its number of fixed sizes */
     TYPEFACE_GLYPH* glyphs;   /* owned; one entry per glyph index of the face */
@@ -128,13 +128,18 @@ int typeface_text_mode(int bg);
 /* ---- Fonts ------------------------------------------------------------- */
 
 /* Loads face 0 of the font file at `filename`, a path in Allegro's text
- * encoding: the file is read whole through Allegro's file routines, so any
- * path Allegro's own loaders open works, and the font keeps that copy in
- * file_data.  Returns a new handle owned by the caller (release with
- * destroy_typeface), or NULL when the file cannot be read, is empty or
- * longer than an int can count, or memory runs out.  The font comes back
- * sized 8 (scalable) or at its first fixed size, with spacing 0 and an empty
- * glyph cache. */
+ * encoding.  FreeType reads the file through Allegro's file routines as it
+ * needs it, so any path Allegro's own loaders open works and the file is
+ * never read whole; the font holds the file open until destroy_typeface and
+ * keeps no copy (file_data NULL, file_size 0).  Only a file of 1 byte to
+ * INT_MAX bytes is opened: a folder, a named pipe or a device is refused
+ * without waiting.  Returns a new handle owned by the caller (release with
+ * destroy_typeface), or NULL when the file cannot be opened or is no font
+ * FreeType reads, when typeface_init has not succeeded, or when memory runs
+ * out; a failed load leaves nothing open.  The font comes back sized 8
+ * (scalable) or at its first fixed size, with spacing 0 and an empty glyph
+ * cache.  Its glyphs are read from the file when first drawn or measured,
+ * so the file must stay in place while the font lives. */
 TYPEFACE* load_typeface(const char* filename);
 
 /* As load_typeface, from `size` bytes of a whole font file.  The font keeps
@@ -142,8 +147,8 @@ TYPEFACE* load_typeface(const char* filename);
  * Returns NULL on failure, including a size of 0 or less. */
 TYPEFACE* load_typeface_from_memory(const void* data, int size);
 
-/* Releases the font, its glyph cache and its copy of the file.  NULL does
- * nothing. */
+/* Releases the font and its glyph cache, and closes its file or releases
+ * its copy of the bytes.  NULL does nothing. */
 void destroy_typeface(TYPEFACE* font);
 
 /* Chooses the FreeType pixel height whose line height equals `size` pixels,

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +28,7 @@ struct FaceKind {
     int is_scalable;
     int size;
     long num_glyphs;
+    bool keeps_copy; // loaded from memory: the font holds its own copy
 };
 
 Font load_sans_file() {
@@ -43,9 +46,9 @@ Font load_without_glyphs() {
 
 TEST_F(LoadTest, FaceKindsLoadWithTheirSizesAndFirstSize) {
     const FaceKind kinds[] = {
-        {"scalable", load_sans_file, -1, {-1}, 0, -1, 8, -1},
-        {"bitmap with one fixed size", load_bdf, 1, {13, -1}, -1, 0, 13, 4},
-        {"no glyphs", load_without_glyphs, -1, {-1}, 0, -1, 8, 0},
+        {"scalable", load_sans_file, -1, {-1}, 0, -1, 8, -1, false},
+        {"bitmap with one fixed size", load_bdf, 1, {13, -1}, -1, 0, 13, 4, false},
+        {"no glyphs", load_without_glyphs, -1, {-1}, 0, -1, 8, 0, true},
     };
     for (const FaceKind& kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -61,6 +64,8 @@ TEST_F(LoadTest, FaceKindsLoadWithTheirSizesAndFirstSize) {
         EXPECT_EQ(typeface_text_height(font.get()), kind.size);
         EXPECT_EQ(typeface_get_char_spacing(font.get()), 0);
         EXPECT_NE(font->glyphs, nullptr);
+        EXPECT_EQ(font->file_data != nullptr, kind.keeps_copy);
+        EXPECT_EQ(font->file_size > 0, kind.keeps_copy);
         if (kind.num_glyphs >= 0) {
             EXPECT_EQ(font->face->num_glyphs, kind.num_glyphs);
         }
@@ -110,27 +115,76 @@ class FontFolder {
 
     std::string Path(const char* name) const { return (folder_ / name).string(); }
 
+    // A file of `size` bytes that starts with the bytes of `prefix` (none
+    // when null) and holds nothing else: the file system keeps no blocks for
+    // the rest, so it costs no disk.
+    std::string Sparse(const char* name, const char* prefix, std::uintmax_t size) const {
+        const std::filesystem::path path = folder_ / name;
+        if (prefix != nullptr) {
+            std::filesystem::copy_file(prefix, path);
+        } else {
+            std::ofstream(path, std::ios::binary);
+        }
+        std::filesystem::resize_file(path, size);
+        return path.string();
+    }
+
   private:
     std::filesystem::path root_;
     std::filesystem::path folder_;
 };
 
+// The same text drawn by two fonts at size 24 puts the same pixels.
+void expect_same_drawing(TYPEFACE* expected_font, TYPEFACE* font) {
+    const char* const text = "The quick brown fox jumps over 1234567890 lazy dogs!";
+    ASSERT_EQ(typeface_set_size(expected_font, 24), 0);
+    ASSERT_EQ(typeface_set_size(font, 24), 0);
+    EXPECT_EQ(typeface_text_length(font, text), typeface_text_length(expected_font, text));
+    Bitmap expected = make_bitmap(640, 40, makecol(10, 20, 30));
+    Bitmap actual = make_bitmap(640, 40, makecol(10, 20, 30));
+    typeface_textout_aa_ex(expected.get(), expected_font, text, 2, 4, makecol(250, 240, 0), -1);
+    typeface_textout_aa_ex(actual.get(), font, text, 2, 4, makecol(250, 240, 0), -1);
+    EXPECT_TRUE(same_pixels(expected.get(), actual.get()));
+}
+
+// The bytes this process has read through the system, where Linux counts
+// them.
+std::optional<long long> bytes_read() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value;
+    while (io >> key >> value) {
+        if (key == "rchar:") {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+// The files this process holds open, where Linux lists them.
+std::optional<long> open_files() {
+    std::error_code error;
+    std::filesystem::directory_iterator listing("/proc/self/fd", error);
+    if (error) {
+        return std::nullopt;
+    }
+    return static_cast<long>(std::distance(listing, std::filesystem::directory_iterator()));
+}
+
 // The font is read through Allegro's file routines, so the path is taken in
-// Allegro's text encoding, whichever that is, and the face keeps the bytes.
+// Allegro's text encoding, whichever that is.  FreeType reads the file as it
+// needs it, here and there and backwards too: the face keeps no copy.
 TEST_F(LoadTest, FileOutsideAnAsciiFolderOpensInAllegrosEncoding) {
     const FontFolder folder;
     const std::string utf8 = folder.Path("sans.ttf");
     const std::vector<unsigned char> bytes = read_file(kSansPath);
-    Font direct = load_sans(24);
+    Font from_memory(load_typeface_from_memory(bytes.data(), static_cast<int>(bytes.size())));
 
     Font font(load_typeface(utf8.c_str()));
     ASSERT_NE(font, nullptr);
-    EXPECT_EQ(font->file_size, static_cast<int>(bytes.size()));
-    ASSERT_NE(font->file_data, nullptr);
-    EXPECT_EQ(std::memcmp(font->file_data, bytes.data(), bytes.size()), 0);
-    ASSERT_EQ(typeface_set_size(font.get(), 24), 0);
-    EXPECT_EQ(typeface_text_length(font.get(), "Shardfall"),
-              typeface_text_length(direct.get(), "Shardfall"));
+    EXPECT_EQ(font->file_data, nullptr);
+    EXPECT_EQ(font->file_size, 0);
+    expect_same_drawing(from_memory.get(), font.get());
 
     char wide[1024];
     uconvert(utf8.c_str(), U_UTF8, wide, U_UNICODE, sizeof wide);
@@ -138,13 +192,60 @@ TEST_F(LoadTest, FileOutsideAnAsciiFolderOpensInAllegrosEncoding) {
     Font from_wide(load_typeface(wide));
     set_uformat(U_UTF8);
     ASSERT_NE(from_wide, nullptr);
-    EXPECT_EQ(from_wide->file_size, static_cast<int>(bytes.size()));
+    expect_same_drawing(from_memory.get(), from_wide.get());
 }
 
-TEST_F(LoadTest, EmptyFileAndFolderDoNotLoad) {
+TEST_F(LoadTest, EmptyFileFolderAndPipeDoNotLoad) {
     const FontFolder folder;
     EXPECT_EQ(load_typeface(folder.Path("empty.ttf").c_str()), nullptr);
     EXPECT_EQ(load_typeface(folder.Path("folder.ttf").c_str()), nullptr);
+#ifndef _WIN32
+    // Opening a pipe would wait for a writer that never comes.
+    ASSERT_EQ(mkfifo(folder.Path("pipe.ttf").c_str(), 0600), 0);
+    EXPECT_EQ(load_typeface(folder.Path("pipe.ttf").c_str()), nullptr);
+#endif
+}
+
+// A 600 MB file costs what FreeType reads of it, not its size: holding the
+// sans face at its start it loads and draws as the face, and holding only
+// zeros it is refused.
+TEST_F(LoadTest, HugeFileIsReadOnlyWhereFreeTypeLooks) {
+    const FontFolder folder;
+    const std::uintmax_t huge = 600u << 20;
+    const long long read_limit = 8 << 20;
+    const std::vector<unsigned char> bytes = read_file(kSansPath);
+    Font from_memory(load_typeface_from_memory(bytes.data(), static_cast<int>(bytes.size())));
+    const std::string with_font = folder.Sparse("huge.ttf", kSansPath, huge);
+    const std::string zeros = folder.Sparse("zeros.ttf", nullptr, huge);
+
+    std::optional<long long> before = bytes_read();
+    Font font(load_typeface(with_font.c_str()));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->file_data, nullptr);
+    expect_same_drawing(from_memory.get(), font.get());
+    EXPECT_EQ(load_typeface(zeros.c_str()), nullptr);
+    std::optional<long long> after = bytes_read();
+    if (before && after) {
+        EXPECT_LT(*after - *before, read_limit);
+    }
+}
+
+// The face holds its file open while it lives; destroying it, or failing to
+// load, closes it.
+TEST_F(LoadTest, FontFileIsClosedWithItsFace) {
+    const FontFolder folder;
+    const std::string zeros = folder.Sparse("zeros.ttf", nullptr, 4096);
+    const std::optional<long> at_start = open_files();
+    if (!at_start) {
+        GTEST_SKIP() << "this system does not list a process's open files";
+    }
+    TYPEFACE* font = load_typeface(folder.Path("sans.ttf").c_str());
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(open_files(), *at_start + 1);
+    destroy_typeface(font);
+    EXPECT_EQ(open_files(), at_start);
+    EXPECT_EQ(load_typeface(zeros.c_str()), nullptr);
+    EXPECT_EQ(open_files(), at_start);
 }
 
 TEST_F(LoadTest, MemoryFontDrawsAfterTheCallersBlockIsGone) {

@@ -1,0 +1,109 @@
+/* The font file read through Allegro's file routines, so its path is taken
+ * in Allegro's text encoding like every other data file's, and only what
+ * FreeType asks for is read.  A PACKFILE seeks only forward: a read behind
+ * the file's position reopens the file and skips ahead, which the raw
+ * file's seek makes cheap. */
+#include "text/typeface_internal.h"
+
+#include <allegro.h>
+#include <limits.h>
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+
+typedef struct FILE_STREAM {
+    FT_StreamRec stream; /* first, so FreeType's handle is the record's */
+    PACKFILE* file;      /* NULL after a failed seek, reopened on the next read */
+    unsigned long position;
+    int name_format; /* Allegro's text encoding when the font was loaded */
+    char name[];
+} FILE_STREAM;
+
+static int seek_to(FILE_STREAM* s, unsigned long offset) {
+    if (s->file && offset < s->position) {
+        pack_fclose(s->file);
+        s->file = NULL;
+    }
+    if (!s->file) {
+        /* The name is read in the encoding it was given in, whichever is
+         * current now. */
+        int format = get_uformat();
+        set_uformat(s->name_format);
+        s->file = pack_fopen(s->name, F_READ);
+        set_uformat(format);
+        s->position = 0;
+        if (!s->file) {
+            return 0;
+        }
+    }
+    if (offset > s->position) {
+        if (pack_fseek(s->file, (int)(offset - s->position)) != 0) {
+            pack_fclose(s->file);
+            s->file = NULL;
+            return 0;
+        }
+        s->position = offset;
+    }
+    return 1;
+}
+
+/* FreeType's reader: with a count of 0 a seek that answers 0 on success,
+ * otherwise the number of bytes read. */
+static unsigned long read_stream(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                                 unsigned long count) {
+    FILE_STREAM* s = (FILE_STREAM*)stream;
+    long read;
+
+    if (offset > stream->size || !seek_to(s, offset)) {
+        return count == 0 ? 1 : 0;
+    }
+    if (count == 0) {
+        return 0;
+    }
+    if (count > stream->size - offset) {
+        count = stream->size - offset;
+    }
+    read = pack_fread(buffer, (long)count, s->file);
+    if (read <= 0) {
+        return 0;
+    }
+    s->position += (unsigned long)read;
+    return (unsigned long)read;
+}
+
+static void close_stream(FT_Stream stream) {
+    FILE_STREAM* s = (FILE_STREAM*)stream;
+
+    if (s->file) {
+        pack_fclose(s->file);
+    }
+    free(s);
+}
+
+FT_Stream tf_open_file_stream(const char* filename) {
+    /* Only a file is opened: a named pipe or a device reports no size, and
+     * opening a pipe would wait for a writer; a folder opens on some
+     * systems and then fails every read. */
+    uint64_t length = file_size_ex(filename);
+    int name_size = ustrsizez(filename);
+    FILE_STREAM* s;
+
+    if (length == 0 || length > INT_MAX || !file_exists(filename, FA_ALL & ~FA_DIREC, NULL)) {
+        return NULL;
+    }
+    s = calloc(1, sizeof(FILE_STREAM) + (size_t)name_size);
+    if (!s) {
+        return NULL;
+    }
+    s->name_format = get_uformat();
+    memcpy(s->name, filename, (size_t)name_size);
+    s->file = pack_fopen(filename, F_READ);
+    if (!s->file) {
+        free(s);
+        return NULL;
+    }
+    s->stream.size = (unsigned long)length;
+    s->stream.read = read_stream;
+    s->stream.close = close_stream;
+    return &s->stream;
+}
