@@ -1,5 +1,6 @@
 #include "text_support.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -147,9 +148,10 @@ void expect_same_drawing(TYPEFACE* expected_font, TYPEFACE* font) {
     EXPECT_TRUE(same_pixels(expected.get(), actual.get()));
 }
 
-// The bytes this process has read through the system, where Linux counts
-// them.
+// The bytes this process has read through the system, and the files it holds
+// open, where Linux counts them.
 std::optional<long long> bytes_read() {
+#ifdef __linux__
     std::ifstream io("/proc/self/io");
     std::string key;
     long long value;
@@ -158,17 +160,19 @@ std::optional<long long> bytes_read() {
             return value;
         }
     }
+#endif
     return std::nullopt;
 }
 
-// The files this process holds open, where Linux lists them.
 std::optional<long> open_files() {
+#ifdef __linux__
     std::error_code error;
     std::filesystem::directory_iterator listing("/proc/self/fd", error);
-    if (error) {
-        return std::nullopt;
+    if (!error) {
+        return static_cast<long>(std::distance(listing, std::filesystem::directory_iterator()));
     }
-    return static_cast<long>(std::distance(listing, std::filesystem::directory_iterator()));
+#endif
+    return std::nullopt;
 }
 
 // The font is read through Allegro's file routines, so the path is taken in
