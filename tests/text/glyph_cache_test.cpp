@@ -19,6 +19,41 @@ FT_Bitmap bitmap_of(std::vector<unsigned char>& buffer, int width, int rows, int
     return bitmap;
 }
 
+// The glyphs of the fixed13 font as its cache holds them.
+void expect_one_bit_glyphs(const char* fixture) {
+    Font font(load_typeface(fixture_path(fixture).c_str()));
+    ASSERT_NE(font, nullptr);
+    struct Expected {
+        int c;
+        int w;
+        int h;
+        int top;
+        int advance;
+        std::vector<unsigned char> bits;
+    };
+    const Expected glyphs[] = {
+        {'A', 8, 1, 1, 8, {128, 0, 32, 0, 0, 4, 0, 1}},
+        {'B', 10, 2, 7, 10, {128, 64, 32, 16, 8, 4, 2, 1, 128, 64,
+                             128, 0,  0,  0,  0, 0, 0, 0, 0,   64}},
+    };
+    for (const Expected& e : glyphs) {
+        SCOPED_TRACE(static_cast<char>(e.c));
+        int g = glyph_index(font.get(), e.c);
+        typeface_cache_glyph(font.get(), g);
+        const TYPEFACE_GLYPH& glyph = font->glyphs[g];
+        EXPECT_EQ(glyph.has_mono, 1);
+        EXPECT_EQ(glyph.has_aa, 0);
+        EXPECT_EQ(glyph.aa_bits, nullptr);
+        EXPECT_EQ(glyph.mono_w, e.w);
+        EXPECT_EQ(glyph.mono_h, e.h);
+        EXPECT_EQ(glyph.mono_left, 0);
+        EXPECT_EQ(glyph.mono_top, e.top);
+        EXPECT_EQ(glyph.advance_x, e.advance);
+        ASSERT_NE(glyph.mono_bits, nullptr);
+        EXPECT_EQ(bytes_of(glyph.mono_bits, e.w * e.h), e.bits);
+    }
+}
+
 } // namespace
 
 TEST(GlyphBitmaps, MonoRowsUnpackToTheirBitValues) {
@@ -142,37 +177,11 @@ TEST_F(GlyphCacheTest, GlyphIsRenderedOncePerSize) {
 }
 
 // A bitmap font hands over ready 1-bit glyphs: they fill the mono half only.
+// The PCF files hold the same font as the BDF one.
 TEST_F(GlyphCacheTest, OneBitStrikeFillsOnlyTheMonoHalf) {
-    Font font(load_typeface(fixture_path("fixed13.bdf").c_str()));
-    ASSERT_NE(font, nullptr);
-    struct Expected {
-        int c;
-        int w;
-        int h;
-        int top;
-        int advance;
-        std::vector<unsigned char> bits;
-    };
-    const Expected glyphs[] = {
-        {'A', 8, 1, 1, 8, {128, 0, 32, 0, 0, 4, 0, 1}},
-        {'B', 10, 2, 7, 10, {128, 64, 32, 16, 8, 4, 2, 1, 128, 64,
-                             128, 0,  0,  0,  0, 0, 0, 0, 0,   64}},
-    };
-    for (const Expected& e : glyphs) {
-        SCOPED_TRACE(static_cast<char>(e.c));
-        int g = glyph_index(font.get(), e.c);
-        typeface_cache_glyph(font.get(), g);
-        const TYPEFACE_GLYPH& glyph = font->glyphs[g];
-        EXPECT_EQ(glyph.has_mono, 1);
-        EXPECT_EQ(glyph.has_aa, 0);
-        EXPECT_EQ(glyph.aa_bits, nullptr);
-        EXPECT_EQ(glyph.mono_w, e.w);
-        EXPECT_EQ(glyph.mono_h, e.h);
-        EXPECT_EQ(glyph.mono_left, 0);
-        EXPECT_EQ(glyph.mono_top, e.top);
-        EXPECT_EQ(glyph.advance_x, e.advance);
-        ASSERT_NE(glyph.mono_bits, nullptr);
-        EXPECT_EQ(bytes_of(glyph.mono_bits, e.w * e.h), e.bits);
+    for (const char* fixture : {"fixed13.bdf", "fixed13.pcf", "fixed13.pcf.gz"}) {
+        SCOPED_TRACE(fixture);
+        expect_one_bit_glyphs(fixture);
     }
 }
 

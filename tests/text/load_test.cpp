@@ -38,6 +38,13 @@ Font load_sans_file() {
 Font load_bdf() {
     return Font(load_typeface(fixture_path("fixed13.bdf").c_str()));
 }
+// The same font as the X server keeps it, plain and compressed.
+Font load_pcf() {
+    return Font(load_typeface(fixture_path("fixed13.pcf").c_str()));
+}
+Font load_compressed_pcf() {
+    return Font(load_typeface(fixture_path("fixed13.pcf.gz").c_str()));
+}
 Font load_without_glyphs() {
     std::vector<unsigned char> bytes = build_font({});
     return Font(load_typeface_from_memory(bytes.data(), static_cast<int>(bytes.size())));
@@ -49,6 +56,8 @@ TEST_F(LoadTest, FaceKindsLoadWithTheirSizesAndFirstSize) {
     const FaceKind kinds[] = {
         {"scalable", load_sans_file, -1, {-1}, 0, -1, 8, -1, false},
         {"bitmap with one fixed size", load_bdf, 1, {13, -1}, -1, 0, 13, 4, false},
+        {"PCF bitmap", load_pcf, 1, {13, -1}, -1, 0, 13, 4, false},
+        {"compressed PCF bitmap", load_compressed_pcf, 1, {13, -1}, -1, 0, 13, 4, false},
         {"no glyphs", load_without_glyphs, -1, {-1}, 0, -1, 8, 0, true},
     };
     for (const FaceKind& kind : kinds) {
