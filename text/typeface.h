@@ -50,6 +50,16 @@
  *   and drawing cache every glyph they look up, and a successful size change
  *   empties the cache.
  *
+ * Fonts from files and from memory.  A font loaded from a file reads it
+ *   through Allegro's file routines while it lives, only as far as FreeType
+ *   needs: at load, and for each glyph the first time it is cached.  A font
+ *   loaded from memory works from its own copy of the bytes.
+ *
+ * Bitmap fonts.  A face without outlines (BDF, PCF) offers only its fixed
+ *   sizes, so typeface_set_size() succeeds only for a line height one of
+ *   them gives.  Its 1-bit glyphs draw as monochrome text only: antialiased
+ *   text puts none of their pixels, though it still advances the pen.
+ *
  * Strings are zero-terminated, in Allegro's current text encoding.  A
  * character the font lacks is drawn as the font's glyph 0.
  *
@@ -143,8 +153,10 @@ int typeface_text_mode(int bg);
 TYPEFACE* load_typeface(const char* filename);
 
 /* As load_typeface, from `size` bytes of a whole font file.  The font keeps
- * its own copy: the caller may release `data` as soon as this returns.
- * Returns NULL on failure, including a size of 0 or less. */
+ * its own copy in file_data (file_size bytes), released with the font: the
+ * caller may release `data` as soon as this returns.  Returns NULL when the
+ * size is 0 or less, the bytes are no font FreeType reads, typeface_init has
+ * not succeeded or memory runs out, having kept nothing. */
 TYPEFACE* load_typeface_from_memory(const void* data, int size);
 
 /* Releases the font and its glyph cache, and closes its file or releases
@@ -186,8 +198,11 @@ int typeface_count_fixed_sizes(TYPEFACE* font);
 /* ---- Glyph cache ------------------------------------------------------- */
 
 /* Renders glyph index `glyph` (0 .. face->num_glyphs - 1, not checked) into
- * its cache entry, both halves, unless it is cached already.  A glyph that
- * FreeType cannot render is cached without the halves it lacks. */
+ * its cache entry, both halves, unless it is cached already; the entry owns
+ * the bitmaps until the next successful size change or destroy_typeface.
+ * Nothing is reported: a glyph that FreeType cannot render is cached without
+ * the halves it lacks, and one it gives no pixels is cached as a glyph
+ * without pixels, so each is drawn as nothing and measured by its advance. */
 void typeface_cache_glyph(TYPEFACE* font, int glyph);
 
 /* Releases every cached bitmap and the cache array; `glyphs` becomes NULL.
@@ -215,7 +230,12 @@ void typeface_textout_ex(struct BITMAP* bmp, TYPEFACE* font, const char* s, int 
 
 /* ---- Aligned and formatted output -------------------------------------
  *
- * Thin forms of the two drawing calls above.  The name spells the choices:
+ * Thin forms of the two drawing calls above, which they call once each
+ * (after typeface_text_length() for the centred and right-aligned forms):
+ * their clipping, drawing modes and caching are those of the call they
+ * reach, and none of them fails or allocates anything but glyph-cache
+ * entries.  The name
+ * spells the choices:
  *   textout / textprintf   a ready string, or a printf format and its values
  *   (none) / _centre / _right   x is the text's start, centre or end
  *   (none) / _aa           monochrome or antialiased
@@ -224,48 +244,76 @@ void typeface_textout_ex(struct BITMAP* bmp, TYPEFACE* font, const char* s, int 
  * x - length.  Formatted text goes through Allegro's uvszprintf into a
  * 512-byte buffer local to the call; longer results are cut to fit (511
  * bytes of 8-bit or UTF-8 text), and the cut text is what is measured and
- * drawn.  None of them allocates. */
+ * drawn. */
 
+/* Monochrome `s` starting at x, on the default background. */
 void typeface_textout(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y, int color);
+
+/* Antialiased `s` starting at x, on the default background. */
 void typeface_textout_aa(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                          int color);
+
+/* Monochrome `s` centred on x, on the default background or on `bg`. */
 void typeface_textout_centre(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                              int color);
 void typeface_textout_centre_ex(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                                 int color, int bg);
+
+/* Antialiased `s` centred on x, on the default background or on `bg`. */
 void typeface_textout_centre_aa(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                                 int color);
 void typeface_textout_centre_aa_ex(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                                    int color, int bg);
+
+/* Monochrome `s` ending at x, on the default background or on `bg`. */
 void typeface_textout_right(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                             int color);
 void typeface_textout_right_ex(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                                int color, int bg);
+
+/* Antialiased `s` ending at x, on the default background or on `bg`. */
 void typeface_textout_right_aa(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                                int color);
 void typeface_textout_right_aa_ex(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                                   int color, int bg);
 
+/* Monochrome formatted text starting at x, on the default background or on
+ * `bg`. */
 void typeface_textprintf(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                          const char* fmt, ...);
 void typeface_textprintf_ex(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color, int bg,
                             const char* fmt, ...);
+
+/* Antialiased formatted text starting at x, on the default background or on
+ * `bg`. */
 void typeface_textprintf_aa(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                             const char* fmt, ...);
 void typeface_textprintf_aa_ex(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color, int bg,
                                const char* fmt, ...);
+
+/* Monochrome formatted text centred on x, on the default background or on
+ * `bg`. */
 void typeface_textprintf_centre(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                                 const char* fmt, ...);
 void typeface_textprintf_centre_ex(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                                    int bg, const char* fmt, ...);
+
+/* Antialiased formatted text centred on x, on the default background or on
+ * `bg`. */
 void typeface_textprintf_centre_aa(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                                    const char* fmt, ...);
 void typeface_textprintf_centre_aa_ex(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                                       int bg, const char* fmt, ...);
+
+/* Monochrome formatted text ending at x, on the default background or on
+ * `bg`. */
 void typeface_textprintf_right(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                                const char* fmt, ...);
 void typeface_textprintf_right_ex(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                                   int bg, const char* fmt, ...);
+
+/* Antialiased formatted text ending at x, on the default background or on
+ * `bg`. */
 void typeface_textprintf_right_aa(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                                   const char* fmt, ...);
 void typeface_textprintf_right_aa_ex(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
