@@ -1,8 +1,9 @@
 /* The font file read through Allegro's file routines, so its path is taken
  * in Allegro's text encoding like every other data file's, and only what
- * FreeType asks for is read.  A PACKFILE seeks only forward: a read behind
- * the file's position reopens the file and skips ahead, which the raw
- * file's seek makes cheap. */
+ * FreeType asks for is read.  A PACKFILE seeks only forward, while FreeType
+ * goes back and forth between a glyph's metrics and its outline: the file is
+ * read in aligned blocks, the last few kept, and a block behind the file's
+ * position reopens the file and skips ahead with the raw seek. */
 #include "text/typeface_internal.h"
 
 #include <allegro.h>
@@ -11,10 +12,24 @@
 #include <stdlib.h>
 #include <string.h>
 
+/* 64 KB a font: enough for the metrics and the outlines of a line of text
+ * to stay at hand. */
+#define BLOCK_SIZE 4096
+#define BLOCK_COUNT 16
+
+typedef struct BLOCK {
+    unsigned long start;
+    unsigned long length; /* 0 while the block holds nothing */
+    unsigned long last_use;
+    unsigned char bytes[BLOCK_SIZE];
+} BLOCK;
+
 typedef struct FILE_STREAM {
     FT_StreamRec stream; /* first, so FreeType's handle is the record's */
     PACKFILE* file;      /* NULL after a failed seek, reopened on the next read */
     unsigned long position;
+    unsigned long uses;
+    BLOCK blocks[BLOCK_COUNT];
     int name_format; /* Allegro's text encoding when the font was loaded */
     char name[];
 } FILE_STREAM;
@@ -47,28 +62,67 @@ static int seek_to(FILE_STREAM* s, unsigned long offset) {
     return 1;
 }
 
+/* The block holding `offset`, read from the file in place of the one used
+ * longest ago when it is not kept; NULL when the file gives nothing. */
+static const BLOCK* block_at(FILE_STREAM* s, unsigned long offset) {
+    unsigned long start = offset - offset % BLOCK_SIZE;
+    unsigned long wanted =
+        s->stream.size - start < BLOCK_SIZE ? s->stream.size - start : BLOCK_SIZE;
+    BLOCK* oldest = &s->blocks[0];
+    long read;
+    int i;
+
+    for (i = 0; i < BLOCK_COUNT; i++) {
+        BLOCK* block = &s->blocks[i];
+        if (block->length > 0 && block->start == start) {
+            block->last_use = ++s->uses;
+            return block;
+        }
+        if (block->last_use < oldest->last_use) {
+            oldest = block;
+        }
+    }
+    oldest->length = 0;
+    if (!seek_to(s, start)) {
+        return NULL;
+    }
+    read = pack_fread(oldest->bytes, (long)wanted, s->file);
+    if (read <= 0) {
+        return NULL;
+    }
+    s->position += (unsigned long)read;
+    oldest->start = start;
+    oldest->length = (unsigned long)read;
+    oldest->last_use = ++s->uses;
+    return oldest;
+}
+
 /* FreeType's reader: with a count of 0 a seek that answers 0 on success,
  * otherwise the number of bytes read. */
 static unsigned long read_stream(FT_Stream stream, unsigned long offset, unsigned char* buffer,
                                  unsigned long count) {
     FILE_STREAM* s = (FILE_STREAM*)stream;
-    long read;
+    unsigned long done = 0;
 
-    if (offset > stream->size || !seek_to(s, offset)) {
+    if (offset > stream->size) {
         return count == 0 ? 1 : 0;
-    }
-    if (count == 0) {
-        return 0;
     }
     if (count > stream->size - offset) {
         count = stream->size - offset;
     }
-    read = pack_fread(buffer, (long)count, s->file);
-    if (read <= 0) {
-        return 0;
+    while (done < count) {
+        const BLOCK* block = block_at(s, offset + done);
+        unsigned long within;
+        unsigned long n;
+
+        if (!block || block->length <= (within = offset + done - block->start)) {
+            break;
+        }
+        n = block->length - within < count - done ? block->length - within : count - done;
+        memcpy(buffer + done, block->bytes + within, n);
+        done += n;
     }
-    s->position += (unsigned long)read;
-    return (unsigned long)read;
+    return done;
 }
 
 static void close_stream(FT_Stream stream) {
