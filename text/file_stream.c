@@ -112,10 +112,11 @@ static unsigned long read_stream(FT_Stream stream, unsigned long offset, unsigne
     }
     while (done < count) {
         const BLOCK* block = block_at(s, offset + done);
-        unsigned long within;
+        unsigned long within = offset + done - (block ? block->start : 0);
         unsigned long n;
 
-        if (!block || block->length <= (within = offset + done - block->start)) {
+        /* A block cut short by the file's end gives what it holds. */
+        if (!block || within >= block->length) {
             break;
         }
         n = block->length - within < count - done ? block->length - within : count - done;
