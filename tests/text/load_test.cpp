@@ -1,6 +1,6 @@
 #include "text_support.h"
 
-#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -126,16 +126,20 @@ class FontFolder {
     std::string Path(const char* name) const { return (folder_ / name).string(); }
 
     // A file of `size` bytes that starts with the bytes of `prefix` (none
-    // when null) and holds nothing else: the file system keeps no blocks for
-    // the rest, so it costs no disk.
-    std::string Sparse(const char* name, const char* prefix, std::uintmax_t size) const {
+    // when null) and holds nothing else: written by seeking to its last
+    // byte, so the file system keeps no blocks for the rest and it costs no
+    // disk.
+    std::string Sparse(const char* name, const char* prefix, long size) const {
         const std::filesystem::path path = folder_ / name;
         if (prefix != nullptr) {
             std::filesystem::copy_file(prefix, path);
-        } else {
-            std::ofstream(path, std::ios::binary);
         }
-        std::filesystem::resize_file(path, size);
+        std::FILE* file = std::fopen(path.string().c_str(), prefix != nullptr ? "r+b" : "wb");
+        if (file != nullptr) {
+            std::fseek(file, size - 1, SEEK_SET);
+            std::fputc(0, file);
+            std::fclose(file);
+        }
         return path.string();
     }
 
@@ -157,8 +161,8 @@ void expect_same_drawing(TYPEFACE* expected_font, TYPEFACE* font) {
     EXPECT_TRUE(same_pixels(expected.get(), actual.get()));
 }
 
-// The bytes this process has read through the system, and the files it holds
-// open, where Linux counts them.
+// The bytes this process has read through the system, where Linux counts
+// them.
 std::optional<long long> bytes_read() {
 #ifdef __linux__
     std::ifstream io("/proc/self/io");
@@ -168,17 +172,6 @@ std::optional<long long> bytes_read() {
         if (key == "rchar:") {
             return value;
         }
-    }
-#endif
-    return std::nullopt;
-}
-
-std::optional<long> open_files() {
-#ifdef __linux__
-    std::error_code error;
-    std::filesystem::directory_iterator listing("/proc/self/fd", error);
-    if (!error) {
-        return static_cast<long>(std::distance(listing, std::filesystem::directory_iterator()));
     }
 #endif
     return std::nullopt;
@@ -258,7 +251,7 @@ TEST_F(LoadTest, EmptyFileFolderAndPipeDoNotLoad) {
 // zeros it is refused.
 TEST_F(LoadTest, HugeFileIsReadOnlyWhereFreeTypeLooks) {
     const FontFolder folder;
-    const std::uintmax_t huge = 600u << 20;
+    const long huge = 600L << 20;
     const long long read_limit = 8 << 20;
     const std::vector<unsigned char> bytes = read_file(kSansPath);
     Font from_memory(load_typeface_from_memory(bytes.data(), static_cast<int>(bytes.size())));
@@ -277,23 +270,28 @@ TEST_F(LoadTest, HugeFileIsReadOnlyWhereFreeTypeLooks) {
     }
 }
 
+#ifdef __linux__
+// The files this process holds open.
+long open_files() {
+    return static_cast<long>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                           std::filesystem::directory_iterator()));
+}
+
 // The face holds its file open while it lives; destroying it, or failing to
 // load, closes it.
 TEST_F(LoadTest, FontFileIsClosedWithItsFace) {
     const FontFolder folder;
     const std::string zeros = folder.Sparse("zeros.ttf", nullptr, 4096);
-    const std::optional<long> at_start = open_files();
-    if (!at_start) {
-        GTEST_SKIP() << "this system does not list a process's open files";
-    }
+    const long at_start = open_files();
     TYPEFACE* font = load_typeface(folder.Path("sans.ttf").c_str());
     ASSERT_NE(font, nullptr);
-    EXPECT_EQ(open_files(), *at_start + 1);
+    EXPECT_EQ(open_files(), at_start + 1);
     destroy_typeface(font);
     EXPECT_EQ(open_files(), at_start);
     EXPECT_EQ(load_typeface(zeros.c_str()), nullptr);
     EXPECT_EQ(open_files(), at_start);
 }
+#endif
 
 TEST_F(LoadTest, MemoryFontDrawsAfterTheCallersBlockIsGone) {
     std::vector<unsigned char> bytes = read_file(kSansPath);
