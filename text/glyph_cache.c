@@ -86,6 +86,12 @@ static int render_half(FT_Glyph glyph, FT_Render_Mode mode, FT_Pixel_Mode pixel_
         *h = (int)bitmap->rows;
         *left = bitmap_glyph->left;
         *top = bitmap_glyph->top;
+        /* A bitmap font's glyph can come with rows and columns but no
+         * buffer (a BDF glyph without BITMAP lines): it has no pixels. */
+        if (!bitmap->buffer) {
+            *w = 0;
+            *h = 0;
+        }
         if (*w * *h < 1) {
             *bits = NULL;
         } else {

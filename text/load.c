@@ -1,19 +1,7 @@
 #include "text/typeface_internal.h"
 
-#include <allegro.h>
-#include <limits.h>
-#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
-
-void tf_fill_fixed_sizes(TYPEFACE* font) {
-    int i;
-
-    for (i = 0; i < font->fixed_size_count; i++) {
-        font->fixed_sizes[i] = font->face->available_sizes[i].height;
-    }
-    font->fixed_sizes[font->fixed_size_count < 0 ? 0 : font->fixed_size_count] = -1;
-}
 
 /* Everything after the face is open, common to both loaders.  On failure
  * the face is closed and the font released. */
@@ -51,45 +39,19 @@ static TYPEFACE* finish_load(TYPEFACE* font) {
     return font;
 }
 
-/* The whole file through Allegro, which takes the path in its own text
- * encoding as its image and sound loaders do; FreeType would take it in the
- * platform's narrow one. */
-static unsigned char* read_font_file(const char* filename, int* size) {
-    uint64_t length = file_size_ex(filename);
-    unsigned char* data;
-    PACKFILE* file;
-    long read;
-
-    if (length == 0 || length > INT_MAX) {
-        return NULL;
-    }
-    data = malloc((size_t)length);
-    if (!data) {
-        return NULL;
-    }
-    file = pack_fopen(filename, F_READ);
-    read = file ? pack_fread(data, (long)length, file) : 0;
-    if (file) {
-        pack_fclose(file);
-    }
-    if (read != (long)length) {
-        free(data);
-        return NULL;
-    }
-    *size = (int)length;
-    return data;
-}
-
 TYPEFACE* load_typeface(const char* filename) {
     TYPEFACE* font = calloc(1, sizeof(TYPEFACE));
+    FT_Open_Args args;
 
-    if (!font) {
+    /* FreeType closes the stream on every failure but a missing library. */
+    if (!font || !typeface_library) {
+        free(font);
         return NULL;
     }
-    font->file_data = read_font_file(filename, &font->file_size);
-    if (!font->file_data ||
-        FT_New_Memory_Face(typeface_library, font->file_data, font->file_size, 0, &font->face)) {
-        free(font->file_data);
+    memset(&args, 0, sizeof args);
+    args.flags = FT_OPEN_STREAM;
+    args.stream = tf_open_file_stream(filename);
+    if (!args.stream || FT_Open_Face(typeface_library, &args, 0, &font->face)) {
         free(font);
         return NULL;
     }

@@ -29,6 +29,15 @@ int typeface_is_scalable(TYPEFACE* font) {
     return font->fixed_size_count < 0 ? -1 : 0;
 }
 
+void tf_fill_fixed_sizes(TYPEFACE* font) {
+    int i;
+
+    for (i = 0; i < font->fixed_size_count; i++) {
+        font->fixed_sizes[i] = font->face->available_sizes[i].height;
+    }
+    font->fixed_sizes[font->fixed_size_count < 0 ? 0 : font->fixed_size_count] = -1;
+}
+
 int* typeface_get_fixed_sizes(TYPEFACE* font) {
     tf_fill_fixed_sizes(font);
     return font->fixed_sizes;

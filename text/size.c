@@ -4,10 +4,6 @@
  * nothing. */
 #define LARGEST_PIXEL_HEIGHT 65535
 
-int tf_floor_pixels(FT_Pos value) {
-    return (int)(value >= 0 ? value / 64 : -((-value + 63) / 64));
-}
-
 static int absolute(int value) {
     return value < 0 ? -value : value;
 }

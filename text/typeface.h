@@ -50,6 +50,16 @@
  *   and drawing cache every glyph they look up, and a successful size change
  *   empties the cache.
  *
+ * Fonts from files and from memory.  A font loaded from a file reads it
+ *   through Allegro's file routines while it lives, only as far as FreeType
+ *   needs: at load, and for each glyph the first time it is cached.  A font
+ *   loaded from memory works from its own copy of the bytes.
+ *
+ * Bitmap fonts.  A face without outlines (BDF, PCF) offers only its fixed
+ *   sizes, so typeface_set_size() succeeds only for a line height one of
+ *   them gives.  Its 1-bit glyphs draw as monochrome text only: antialiased
+ *   text puts none of their pixels, though it still advances the pen.
+ *
  * Strings are zero-terminated, in Allegro's current text encoding.  A
  * character the font lacks is drawn as the font's glyph 0.
  *
@@ -75,7 +85,8 @@ struct BITMAP;
 /* One glyph-cache entry.  Each half (mono, aa) is w x h bytes, row by row
  * with no gap.  A mono byte is ink when it is not 0; an aa byte is coverage
  * 0..255.  Bearings place the bitmap's top-left at (pen x + left,
- * baseline - top). */
+ * baseline - top).  A half without pixels (a space, or a bitmap font's glyph
+ * that FreeType gives no pixel buffer) has w x h of 0 and no bytes. */
 typedef struct TYPEFACE_GLYPH {
     unsigned char cached; /* not 0 while the entry holds the glyph at the current size */
     int mono_w;
@@ -101,8 +112,8 @@ typedef struct TYPEFACE {
     int size;                 /* requested line height; 0 until a size is set */
     int pixel_size;           /* FreeType pixel height behind `size` */
     int ascent;               /* rows from line top to baseline */
-    unsigned char* file_data; /* owned copy of the font file the face reads */
-    int file_size;            /* bytes in file_data */
+    unsigned char* file_data; /* owned copy of a font loaded from memory; NULL from a file */
+    int file_size;            /* bytes in file_data; 0 from a file */
     int char_spacing;         /* 0..4096 extra pixels after each advancing glyph */
     int fixed_size_count;     /* -1 for a scalable face, else its number of fixed sizes */
     TYPEFACE_GLYPH* glyphs;   /* owned; one entry per glyph index of the face */
@@ -127,22 +138,29 @@ int typeface_text_mode(int bg);
 /* ---- Fonts ------------------------------------------------------------- */
 
 /* Loads face 0 of the font file at `filename`, a path in Allegro's text
- * encoding: the file is read whole through Allegro's file routines, so any
- * path Allegro's own loaders open works, and the font keeps that copy in
- * file_data.  Returns a new handle owned by the caller (release with
- * destroy_typeface), or NULL when the file cannot be read, is empty or
- * longer than an int can count, or memory runs out.  The font comes back
- * sized 8 (scalable) or at its first fixed size, with spacing 0 and an empty
- * glyph cache. */
+ * encoding.  FreeType reads the file through Allegro's file routines as it
+ * needs it, so any path Allegro's own loaders open works and the file is
+ * never read whole; the font holds the file open until destroy_typeface and
+ * keeps no copy (file_data NULL, file_size 0).  Only a file of 1 byte to
+ * INT_MAX bytes is opened: a folder, a named pipe or a device is refused
+ * without waiting.  Returns a new handle owned by the caller (release with
+ * destroy_typeface), or NULL when the file cannot be opened or is no font
+ * FreeType reads, when typeface_init has not succeeded, or when memory runs
+ * out; a failed load leaves nothing open.  The font comes back sized 8
+ * (scalable) or at its first fixed size, with spacing 0 and an empty glyph
+ * cache.  Its glyphs are read from the file when first drawn or measured,
+ * so the file must stay in place while the font lives. */
 TYPEFACE* load_typeface(const char* filename);
 
 /* As load_typeface, from `size` bytes of a whole font file.  The font keeps
- * its own copy: the caller may release `data` as soon as this returns.
- * Returns NULL on failure, including a size of 0 or less. */
+ * its own copy in file_data (file_size bytes), released with the font: the
+ * caller may release `data` as soon as this returns.  Returns NULL when the
+ * size is 0 or less, the bytes are no font FreeType reads, typeface_init has
+ * not succeeded or memory runs out, having kept nothing. */
 TYPEFACE* load_typeface_from_memory(const void* data, int size);
 
-/* Releases the font, its glyph cache and its copy of the file.  NULL does
- * nothing. */
+/* Releases the font and its glyph cache, and closes its file or releases
+ * its copy of the bytes.  NULL does nothing. */
 void destroy_typeface(TYPEFACE* font);
 
 /* Chooses the FreeType pixel height whose line height equals `size` pixels,
@@ -180,8 +198,11 @@ int typeface_count_fixed_sizes(TYPEFACE* font);
 /* ---- Glyph cache ------------------------------------------------------- */
 
 /* Renders glyph index `glyph` (0 .. face->num_glyphs - 1, not checked) into
- * its cache entry, both halves, unless it is cached already.  A glyph that
- * FreeType cannot render is cached without the halves it lacks. */
+ * its cache entry, both halves, unless it is cached already; the entry owns
+ * the bitmaps until the next successful size change or destroy_typeface.
+ * Nothing is reported: a glyph that FreeType cannot render is cached without
+ * the halves it lacks, and one it gives no pixels is cached as a glyph
+ * without pixels, so each is drawn as nothing and measured by its advance. */
 void typeface_cache_glyph(TYPEFACE* font, int glyph);
 
 /* Releases every cached bitmap and the cache array; `glyphs` becomes NULL.
@@ -209,7 +230,12 @@ void typeface_textout_ex(struct BITMAP* bmp, TYPEFACE* font, const char* s, int 
 
 /* ---- Aligned and formatted output -------------------------------------
  *
- * Thin forms of the two drawing calls above.  The name spells the choices:
+ * Thin forms of the two drawing calls above, which they call once each
+ * (after typeface_text_length() for the centred and right-aligned forms):
+ * their clipping, drawing modes and caching are those of the call they
+ * reach, and none of them fails or allocates anything but glyph-cache
+ * entries.  The name
+ * spells the choices:
  *   textout / textprintf   a ready string, or a printf format and its values
  *   (none) / _centre / _right   x is the text's start, centre or end
  *   (none) / _aa           monochrome or antialiased
@@ -218,48 +244,76 @@ void typeface_textout_ex(struct BITMAP* bmp, TYPEFACE* font, const char* s, int 
  * x - length.  Formatted text goes through Allegro's uvszprintf into a
  * 512-byte buffer local to the call; longer results are cut to fit (511
  * bytes of 8-bit or UTF-8 text), and the cut text is what is measured and
- * drawn.  None of them allocates. */
+ * drawn. */
 
+/* Monochrome `s` starting at x, on the default background. */
 void typeface_textout(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y, int color);
+
+/* Antialiased `s` starting at x, on the default background. */
 void typeface_textout_aa(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                          int color);
+
+/* Monochrome `s` centred on x, on the default background or on `bg`. */
 void typeface_textout_centre(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                              int color);
 void typeface_textout_centre_ex(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                                 int color, int bg);
+
+/* Antialiased `s` centred on x, on the default background or on `bg`. */
 void typeface_textout_centre_aa(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                                 int color);
 void typeface_textout_centre_aa_ex(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                                    int color, int bg);
+
+/* Monochrome `s` ending at x, on the default background or on `bg`. */
 void typeface_textout_right(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                             int color);
 void typeface_textout_right_ex(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                                int color, int bg);
+
+/* Antialiased `s` ending at x, on the default background or on `bg`. */
 void typeface_textout_right_aa(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                                int color);
 void typeface_textout_right_aa_ex(struct BITMAP* bmp, TYPEFACE* font, const char* s, int x, int y,
                                   int color, int bg);
 
+/* Monochrome formatted text starting at x, on the default background or on
+ * `bg`. */
 void typeface_textprintf(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                          const char* fmt, ...);
 void typeface_textprintf_ex(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color, int bg,
                             const char* fmt, ...);
+
+/* Antialiased formatted text starting at x, on the default background or on
+ * `bg`. */
 void typeface_textprintf_aa(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                             const char* fmt, ...);
 void typeface_textprintf_aa_ex(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color, int bg,
                                const char* fmt, ...);
+
+/* Monochrome formatted text centred on x, on the default background or on
+ * `bg`. */
 void typeface_textprintf_centre(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                                 const char* fmt, ...);
 void typeface_textprintf_centre_ex(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                                    int bg, const char* fmt, ...);
+
+/* Antialiased formatted text centred on x, on the default background or on
+ * `bg`. */
 void typeface_textprintf_centre_aa(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                                    const char* fmt, ...);
 void typeface_textprintf_centre_aa_ex(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                                       int bg, const char* fmt, ...);
+
+/* Monochrome formatted text ending at x, on the default background or on
+ * `bg`. */
 void typeface_textprintf_right(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                                const char* fmt, ...);
 void typeface_textprintf_right_ex(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                                   int bg, const char* fmt, ...);
+
+/* Antialiased formatted text ending at x, on the default background or on
+ * `bg`. */
 void typeface_textprintf_right_aa(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,
                                   const char* fmt, ...);
 void typeface_textprintf_right_aa_ex(struct BITMAP* bmp, TYPEFACE* font, int x, int y, int color,

@@ -22,6 +22,12 @@ extern int typeface_default_bg;
 FT_Error tf_set_pixel_sizes(FT_Face face, FT_UInt width, FT_UInt height);
 void tf_read_size_metrics(FT_Face face, FT_Pos* ascender, FT_Pos* descender);
 
+/* The file at `filename`, a path in Allegro's text encoding, as a FreeType
+ * stream over Allegro's file routines; NULL when it is a folder, reports no
+ * size or more than an int can count, cannot be opened, or memory runs out.
+ * FreeType closes it, releasing it, when its face is done or fails to open. */
+FT_Stream tf_open_file_stream(const char* filename);
+
 /* 26.6 fixed point to whole pixels, rounding toward minus infinity. */
 int tf_floor_pixels(FT_Pos value);
 

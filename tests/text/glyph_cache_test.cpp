@@ -19,6 +19,41 @@ FT_Bitmap bitmap_of(std::vector<unsigned char>& buffer, int width, int rows, int
     return bitmap;
 }
 
+// The glyphs of the fixed13 font as its cache holds them.
+void expect_one_bit_glyphs(const char* fixture) {
+    Font font(load_typeface(fixture_path(fixture).c_str()));
+    ASSERT_NE(font, nullptr);
+    struct Expected {
+        int c;
+        int w;
+        int h;
+        int top;
+        int advance;
+        std::vector<unsigned char> bits;
+    };
+    const Expected glyphs[] = {
+        {'A', 8, 1, 1, 8, {128, 0, 32, 0, 0, 4, 0, 1}},
+        {'B', 10, 2, 7, 10, {128, 64, 32, 16, 8, 4, 2, 1, 128, 64,
+                             128, 0,  0,  0,  0, 0, 0, 0, 0,   64}},
+    };
+    for (const Expected& e : glyphs) {
+        SCOPED_TRACE(static_cast<char>(e.c));
+        int g = glyph_index(font.get(), e.c);
+        typeface_cache_glyph(font.get(), g);
+        const TYPEFACE_GLYPH& glyph = font->glyphs[g];
+        EXPECT_EQ(glyph.has_mono, 1);
+        EXPECT_EQ(glyph.has_aa, 0);
+        EXPECT_EQ(glyph.aa_bits, nullptr);
+        EXPECT_EQ(glyph.mono_w, e.w);
+        EXPECT_EQ(glyph.mono_h, e.h);
+        EXPECT_EQ(glyph.mono_left, 0);
+        EXPECT_EQ(glyph.mono_top, e.top);
+        EXPECT_EQ(glyph.advance_x, e.advance);
+        ASSERT_NE(glyph.mono_bits, nullptr);
+        EXPECT_EQ(bytes_of(glyph.mono_bits, e.w * e.h), e.bits);
+    }
+}
+
 } // namespace
 
 TEST(GlyphBitmaps, MonoRowsUnpackToTheirBitValues) {
@@ -142,37 +177,11 @@ TEST_F(GlyphCacheTest, GlyphIsRenderedOncePerSize) {
 }
 
 // A bitmap font hands over ready 1-bit glyphs: they fill the mono half only.
+// The PCF files hold the same font as the BDF one.
 TEST_F(GlyphCacheTest, OneBitStrikeFillsOnlyTheMonoHalf) {
-    Font font(load_typeface(fixture_path("fixed13.bdf").c_str()));
-    ASSERT_NE(font, nullptr);
-    struct Expected {
-        int c;
-        int w;
-        int h;
-        int top;
-        int advance;
-        std::vector<unsigned char> bits;
-    };
-    const Expected glyphs[] = {
-        {'A', 8, 1, 1, 8, {128, 0, 32, 0, 0, 4, 0, 1}},
-        {'B', 10, 2, 7, 10, {128, 64, 32, 16, 8, 4, 2, 1, 128, 64,
-                             128, 0,  0,  0,  0, 0, 0, 0, 0,   64}},
-    };
-    for (const Expected& e : glyphs) {
-        SCOPED_TRACE(static_cast<char>(e.c));
-        int g = glyph_index(font.get(), e.c);
-        typeface_cache_glyph(font.get(), g);
-        const TYPEFACE_GLYPH& glyph = font->glyphs[g];
-        EXPECT_EQ(glyph.has_mono, 1);
-        EXPECT_EQ(glyph.has_aa, 0);
-        EXPECT_EQ(glyph.aa_bits, nullptr);
-        EXPECT_EQ(glyph.mono_w, e.w);
-        EXPECT_EQ(glyph.mono_h, e.h);
-        EXPECT_EQ(glyph.mono_left, 0);
-        EXPECT_EQ(glyph.mono_top, e.top);
-        EXPECT_EQ(glyph.advance_x, e.advance);
-        ASSERT_NE(glyph.mono_bits, nullptr);
-        EXPECT_EQ(bytes_of(glyph.mono_bits, e.w * e.h), e.bits);
+    for (const char* fixture : {"fixed13.bdf", "fixed13.pcf", "fixed13.pcf.gz"}) {
+        SCOPED_TRACE(fixture);
+        expect_one_bit_glyphs(fixture);
     }
 }
 
@@ -189,4 +198,45 @@ TEST_F(GlyphCacheTest, FreeingTheCacheTwiceIsHarmless) {
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(typeface_set_size(empty.get(), 20), 0);
     EXPECT_EQ(typeface_text_length(empty.get(), "abc"), 0);
+}
+
+// A bitmap font may give a glyph rows and columns but no pixel buffer (a BDF
+// glyph with no BITMAP lines, here 'A' with an advance of 8): it is cached
+// as a glyph without pixels, draws nothing and moves the pen by its advance.
+TEST_F(GlyphCacheTest, GlyphWithoutPixelBufferDrawsNothingAndAdvances) {
+    struct Kind {
+        const char* fixture;
+        int has_mono;
+        int has_aa;
+        void (*draw)(BITMAP*, TYPEFACE*, const char*, int, int, int, int);
+    };
+    const Kind kinds[] = {
+        {"no_pixels_mono.bdf", 1, 0, typeface_textout_ex},
+        {"no_pixels_grey.bdf", 0, 1, typeface_textout_aa_ex},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.fixture);
+        Font font(load_typeface(fixture_path(kind.fixture).c_str()));
+        ASSERT_NE(font, nullptr);
+        int g = glyph_index(font.get(), 'A');
+        typeface_cache_glyph(font.get(), g);
+        const TYPEFACE_GLYPH& blank = font->glyphs[g];
+        EXPECT_NE(blank.cached, 0);
+        EXPECT_EQ(blank.has_mono, kind.has_mono);
+        EXPECT_EQ(blank.has_aa, kind.has_aa);
+        EXPECT_EQ(blank.mono_bits, nullptr);
+        EXPECT_EQ(blank.aa_bits, nullptr);
+        EXPECT_EQ(kind.has_mono ? blank.mono_w * blank.mono_h : blank.aa_w * blank.aa_h, 0);
+        EXPECT_EQ(blank.advance_x, 8);
+        EXPECT_EQ(typeface_text_length(font.get(), "AB"),
+                  8 + typeface_text_length(font.get(), "B"));
+
+        const int paper = makecol(0, 0, 0);
+        Bitmap both = make_bitmap(32, 16, paper);
+        Bitmap alone = make_bitmap(32, 16, paper);
+        kind.draw(both.get(), font.get(), "AAB", 2, 1, makecol(255, 255, 255), -1);
+        kind.draw(alone.get(), font.get(), "B", 18, 1, makecol(255, 255, 255), -1);
+        EXPECT_FALSE(same_pixels(alone.get(), make_bitmap(32, 16, paper).get()));
+        EXPECT_TRUE(same_pixels(both.get(), alone.get()));
+    }
 }

@@ -1,11 +1,14 @@
 #include "text_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +29,7 @@ struct FaceKind {
     int is_scalable;
     int size;
     long num_glyphs;
+    bool keeps_copy; // loaded from memory: the font holds its own copy
 };
 
 Font load_sans_file() {
@@ -33,6 +37,13 @@ Font load_sans_file() {
 }
 Font load_bdf() {
     return Font(load_typeface(fixture_path("fixed13.bdf").c_str()));
+}
+// The same font as the X server keeps it, plain and compressed.
+Font load_pcf() {
+    return Font(load_typeface(fixture_path("fixed13.pcf").c_str()));
+}
+Font load_compressed_pcf() {
+    return Font(load_typeface(fixture_path("fixed13.pcf.gz").c_str()));
 }
 Font load_without_glyphs() {
     std::vector<unsigned char> bytes = build_font({});
@@ -43,9 +54,11 @@ Font load_without_glyphs() {
 
 TEST_F(LoadTest, FaceKindsLoadWithTheirSizesAndFirstSize) {
     const FaceKind kinds[] = {
-        {"scalable", load_sans_file, -1, {-1}, 0, -1, 8, -1},
-        {"bitmap with one fixed size", load_bdf, 1, {13, -1}, -1, 0, 13, 4},
-        {"no glyphs", load_without_glyphs, -1, {-1}, 0, -1, 8, 0},
+        {"scalable", load_sans_file, -1, {-1}, 0, -1, 8, -1, false},
+        {"bitmap with one fixed size", load_bdf, 1, {13, -1}, -1, 0, 13, 4, false},
+        {"PCF bitmap", load_pcf, 1, {13, -1}, -1, 0, 13, 4, false},
+        {"compressed PCF bitmap", load_compressed_pcf, 1, {13, -1}, -1, 0, 13, 4, false},
+        {"no glyphs", load_without_glyphs, -1, {-1}, 0, -1, 8, 0, true},
     };
     for (const FaceKind& kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -61,6 +74,8 @@ TEST_F(LoadTest, FaceKindsLoadWithTheirSizesAndFirstSize) {
         EXPECT_EQ(typeface_text_height(font.get()), kind.size);
         EXPECT_EQ(typeface_get_char_spacing(font.get()), 0);
         EXPECT_NE(font->glyphs, nullptr);
+        EXPECT_EQ(font->file_data != nullptr, kind.keeps_copy);
+        EXPECT_EQ(font->file_size > 0, kind.keeps_copy);
         if (kind.num_glyphs >= 0) {
             EXPECT_EQ(font->face->num_glyphs, kind.num_glyphs);
         }
@@ -110,27 +125,72 @@ class FontFolder {
 
     std::string Path(const char* name) const { return (folder_ / name).string(); }
 
+    // A file of `size` bytes that starts with the bytes of `prefix` (none
+    // when null) and holds nothing else: written by seeking to its last
+    // byte, so the file system keeps no blocks for the rest and it costs no
+    // disk.
+    std::string Sparse(const char* name, const char* prefix, long size) const {
+        const std::filesystem::path path = folder_ / name;
+        if (prefix != nullptr) {
+            std::filesystem::copy_file(prefix, path);
+        }
+        std::FILE* file = std::fopen(path.string().c_str(), prefix != nullptr ? "r+b" : "wb");
+        if (file != nullptr) {
+            std::fseek(file, size - 1, SEEK_SET);
+            std::fputc(0, file);
+            std::fclose(file);
+        }
+        return path.string();
+    }
+
   private:
     std::filesystem::path root_;
     std::filesystem::path folder_;
 };
 
+// The same text drawn by two fonts at size 24 puts the same pixels.
+void expect_same_drawing(TYPEFACE* expected_font, TYPEFACE* font) {
+    const char* const text = "The quick brown fox jumps over 1234567890 lazy dogs!";
+    ASSERT_EQ(typeface_set_size(expected_font, 24), 0);
+    ASSERT_EQ(typeface_set_size(font, 24), 0);
+    EXPECT_EQ(typeface_text_length(font, text), typeface_text_length(expected_font, text));
+    Bitmap expected = make_bitmap(640, 40, makecol(10, 20, 30));
+    Bitmap actual = make_bitmap(640, 40, makecol(10, 20, 30));
+    typeface_textout_aa_ex(expected.get(), expected_font, text, 2, 4, makecol(250, 240, 0), -1);
+    typeface_textout_aa_ex(actual.get(), font, text, 2, 4, makecol(250, 240, 0), -1);
+    EXPECT_TRUE(same_pixels(expected.get(), actual.get()));
+}
+
+// The bytes this process has read through the system, where Linux counts
+// them.
+std::optional<long long> bytes_read() {
+#ifdef __linux__
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value;
+    while (io >> key >> value) {
+        if (key == "rchar:") {
+            return value;
+        }
+    }
+#endif
+    return std::nullopt;
+}
+
 // The font is read through Allegro's file routines, so the path is taken in
-// Allegro's text encoding, whichever that is, and the face keeps the bytes.
+// Allegro's text encoding, whichever that is.  FreeType reads the file as it
+// needs it, here and there and backwards too: the face keeps no copy.
 TEST_F(LoadTest, FileOutsideAnAsciiFolderOpensInAllegrosEncoding) {
     const FontFolder folder;
     const std::string utf8 = folder.Path("sans.ttf");
     const std::vector<unsigned char> bytes = read_file(kSansPath);
-    Font direct = load_sans(24);
+    Font from_memory(load_typeface_from_memory(bytes.data(), static_cast<int>(bytes.size())));
 
     Font font(load_typeface(utf8.c_str()));
     ASSERT_NE(font, nullptr);
-    EXPECT_EQ(font->file_size, static_cast<int>(bytes.size()));
-    ASSERT_NE(font->file_data, nullptr);
-    EXPECT_EQ(std::memcmp(font->file_data, bytes.data(), bytes.size()), 0);
-    ASSERT_EQ(typeface_set_size(font.get(), 24), 0);
-    EXPECT_EQ(typeface_text_length(font.get(), "Shardfall"),
-              typeface_text_length(direct.get(), "Shardfall"));
+    EXPECT_EQ(font->file_data, nullptr);
+    EXPECT_EQ(font->file_size, 0);
+    expect_same_drawing(from_memory.get(), font.get());
 
     char wide[1024];
     uconvert(utf8.c_str(), U_UTF8, wide, U_UNICODE, sizeof wide);
@@ -138,14 +198,100 @@ TEST_F(LoadTest, FileOutsideAnAsciiFolderOpensInAllegrosEncoding) {
     Font from_wide(load_typeface(wide));
     set_uformat(U_UTF8);
     ASSERT_NE(from_wide, nullptr);
-    EXPECT_EQ(from_wide->file_size, static_cast<int>(bytes.size()));
+    expect_same_drawing(from_memory.get(), from_wide.get());
 }
 
-TEST_F(LoadTest, EmptyFileAndFolderDoNotLoad) {
+// An Allegro datafile holding `bytes` as its one object, written with
+// Allegro's own chunk routines.
+void write_datafile(const std::string& path, const char* object_name,
+                    const std::vector<unsigned char>& bytes) {
+    PACKFILE* file = pack_fopen(path.c_str(), F_WRITE_NOPACK);
+    ASSERT_NE(file, nullptr);
+    pack_mputl(DAT_MAGIC, file);
+    pack_mputl(1, file);
+    pack_mputl(DAT_PROPERTY, file);
+    pack_mputl(DAT_NAME, file);
+    pack_mputl(static_cast<long>(std::strlen(object_name)), file);
+    pack_fwrite(object_name, static_cast<long>(std::strlen(object_name)), file);
+    pack_mputl(DAT_DATA, file);
+    PACKFILE* chunk = pack_fopen_chunk(file, FALSE);
+    ASSERT_NE(chunk, nullptr);
+    pack_fwrite(bytes.data(), static_cast<long>(bytes.size()), chunk);
+    pack_fclose(pack_fclose_chunk(chunk));
+}
+
+// Allegro opens an object inside a datafile by a path that names the file
+// and the object, and the font reads it there like a file of its own.
+TEST_F(LoadTest, ObjectOfAnAllegroDatafileLoadsAsAFont) {
+    const FontFolder folder;
+    const std::vector<unsigned char> bytes = read_file(kSansPath);
+    write_datafile(folder.Path("fonts.dat"), "SANS_TTF", bytes);
+    Font from_memory(load_typeface_from_memory(bytes.data(), static_cast<int>(bytes.size())));
+
+    Font font(load_typeface((folder.Path("fonts.dat") + "#SANS_TTF").c_str()));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->file_data, nullptr);
+    expect_same_drawing(from_memory.get(), font.get());
+    EXPECT_EQ(load_typeface((folder.Path("fonts.dat") + "#NO_SUCH_OBJECT").c_str()), nullptr);
+}
+
+TEST_F(LoadTest, EmptyFileFolderAndPipeDoNotLoad) {
     const FontFolder folder;
     EXPECT_EQ(load_typeface(folder.Path("empty.ttf").c_str()), nullptr);
     EXPECT_EQ(load_typeface(folder.Path("folder.ttf").c_str()), nullptr);
+#ifndef _WIN32
+    // Opening a pipe would wait for a writer that never comes.
+    ASSERT_EQ(mkfifo(folder.Path("pipe.ttf").c_str(), 0600), 0);
+    EXPECT_EQ(load_typeface(folder.Path("pipe.ttf").c_str()), nullptr);
+#endif
 }
+
+// A 600 MB file costs what FreeType reads of it, not its size: holding the
+// sans face at its start it loads and draws as the face, and holding only
+// zeros it is refused.
+TEST_F(LoadTest, HugeFileIsReadOnlyWhereFreeTypeLooks) {
+    const FontFolder folder;
+    const long huge = 600L << 20;
+    const long long read_limit = 8 << 20;
+    const std::vector<unsigned char> bytes = read_file(kSansPath);
+    Font from_memory(load_typeface_from_memory(bytes.data(), static_cast<int>(bytes.size())));
+    const std::string with_font = folder.Sparse("huge.ttf", kSansPath, huge);
+    const std::string zeros = folder.Sparse("zeros.ttf", nullptr, huge);
+
+    std::optional<long long> before = bytes_read();
+    Font font(load_typeface(with_font.c_str()));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->file_data, nullptr);
+    expect_same_drawing(from_memory.get(), font.get());
+    EXPECT_EQ(load_typeface(zeros.c_str()), nullptr);
+    std::optional<long long> after = bytes_read();
+    if (before && after) {
+        EXPECT_LT(*after - *before, read_limit);
+    }
+}
+
+#ifdef __linux__
+// The files this process holds open.
+long open_files() {
+    return static_cast<long>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                           std::filesystem::directory_iterator()));
+}
+
+// The face holds its file open while it lives; destroying it, or failing to
+// load, closes it.
+TEST_F(LoadTest, FontFileIsClosedWithItsFace) {
+    const FontFolder folder;
+    const std::string zeros = folder.Sparse("zeros.ttf", nullptr, 4096);
+    const long at_start = open_files();
+    TYPEFACE* font = load_typeface(folder.Path("sans.ttf").c_str());
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(open_files(), at_start + 1);
+    destroy_typeface(font);
+    EXPECT_EQ(open_files(), at_start);
+    EXPECT_EQ(load_typeface(zeros.c_str()), nullptr);
+    EXPECT_EQ(open_files(), at_start);
+}
+#endif
 
 TEST_F(LoadTest, MemoryFontDrawsAfterTheCallersBlockIsGone) {
     std::vector<unsigned char> bytes = read_file(kSansPath);

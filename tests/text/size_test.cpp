@@ -1,3 +1,4 @@
+#include "support/case_rows.h"
 #include "text_support.h"
 
 #include <climits>
@@ -69,42 +70,66 @@ class SizeTest : public TextTest {
     TYPEFACE_GLYPH& glyph_a(TYPEFACE* font) { return font->glyphs[glyph_index(font, 'A')]; }
 };
 
+// A row reads: on a face of these line heights by pixel height, refusing
+// these pixel heights, this request makes these calls and finds this pixel
+// height with this ascent, or fails.
 struct SearchRow {
     std::map<int, int> heights;
     std::set<int> refused;
-    int request;
+    int request = 0;
     std::vector<int> calls; // 0 stands for the font's stored pixel height
-    int result;
-    int pixel_size;
-    int ascent;
+    int result = 0;
+    int pixel_size = 0;
+    int ascent = 0;
+
+    SearchRow Refusing(std::set<int> pixel_heights) const {
+        return WithField(*this, &SearchRow::refused, std::move(pixel_heights));
+    }
+    SearchRow Asked(int size) const { return WithField(*this, &SearchRow::request, size); }
+    SearchRow Calling(std::vector<int> pixel_heights) const {
+        return WithField(*this, &SearchRow::calls, std::move(pixel_heights));
+    }
+    SearchRow Finds(int pixel_height, int with_ascent) const {
+        SearchRow row = *this;
+        row.result = 0;
+        row.pixel_size = pixel_height;
+        row.ascent = with_ascent;
+        return row;
+    }
+    SearchRow Fails() const { return WithField(*this, &SearchRow::result, -1); }
 };
+
+SearchRow Face(std::map<int, int> heights) {
+    SearchRow row;
+    row.heights = std::move(heights);
+    return row;
+}
 
 } // namespace
 
 TEST_F(SizeTest, SearchFindsThePixelHeightRowByRow) {
     const SearchRow rows[] = {
-        {{{24, 24}}, {}, 24, {24}, 0, 24, 23},
-        {{{24, 28}, {23, 27}, {22, 26}, {21, 24}}, {}, 24, {24, 23, 22, 21}, 0, 21, 23},
-        {{{24, 28}, {23, 27}, {22, 26}, {21, 25}, {20, 23}},
-         {},
-         24,
-         {24, 23, 22, 21, 20},
-         0,
-         20,
-         22},
-        {{{24, 22}, {25, 24}}, {}, 24, {24, 25}, 0, 25, 23},
-        {{{24, 22}, {25, 23}, {26, 25}}, {}, 24, {24, 25, 26, 25}, 0, 25, 22},
-        {{{1, 2}}, {}, 1, {1, 0}, -1, 0, 0},
-        {{{24, 28}}, {23}, 24, {24, 23, 0}, -1, 0, 0},
+        Face({{24, 24}}).Asked(24).Calling({24}).Finds(24, 23),
+        Face({{24, 28}, {23, 27}, {22, 26}, {21, 24}})
+            .Asked(24)
+            .Calling({24, 23, 22, 21})
+            .Finds(21, 23),
+        // Going down there is no step back: 20 gives a line of 23.
+        Face({{24, 28}, {23, 27}, {22, 26}, {21, 25}, {20, 23}})
+            .Asked(24)
+            .Calling({24, 23, 22, 21, 20})
+            .Finds(20, 22),
+        Face({{24, 22}, {25, 24}}).Asked(24).Calling({24, 25}).Finds(25, 23),
+        // Going up, the search steps back once it has passed the request.
+        Face({{24, 22}, {25, 23}, {26, 25}}).Asked(24).Calling({24, 25, 26, 25}).Finds(25, 22),
+        Face({{1, 2}}).Asked(1).Calling({1, 0}).Fails(),
+        Face({{24, 28}}).Refusing({23}).Asked(24).Calling({24, 23, 0}).Fails(),
         // The largest pixel height bounds only the search going up.
-        {{{70000, 70002}, {69999, 70001}, {69998, 69990}},
-         {},
-         70000,
-         {70000, 69999, 69998},
-         0,
-         69998,
-         69989},
-        {{}, {}, INT_MAX, {INT_MAX, 0}, -1, 0, 0},
+        Face({{70000, 70002}, {69999, 70001}, {69998, 69990}})
+            .Asked(70000)
+            .Calling({70000, 69999, 69998})
+            .Finds(69998, 69989),
+        Face({}).Asked(INT_MAX).Calling({INT_MAX, 0}).Fails(),
     };
     for (const SearchRow& row : rows) {
         SCOPED_TRACE(testing::Message() << "request " << row.request << ", calls "
