@@ -12,36 +12,7 @@ host=$1
 data=$2
 out=$3
 close_request=$4
-tmp=$(mktemp -d)
-xvfb=
-game=
-cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$tmp/err" ] && cat "$tmp/err" >&2
-    exit 1
-}
-
-# A display of our own, numbered by the server.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    sleep 0.1
-done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$tmp/display")
-
-# Allegro told to use no sound card: the machine without a sound device, and
-# without the configuration cache that ALSA leaves behind when it looks for one.
-export HOME=$tmp
-printf '[sound]\ndigi_card = 0\n' >"$HOME/.allegrorc"
+. "$(dirname "$0")/window_session.sh"
 
 # Seed 42 deals a board where swapping cells (3, 1) and (3, 2) lines up three;
 # seed 2928 deals one without a move, so that game is over at once.
