@@ -68,6 +68,18 @@ expect 2 "--screenshot needs a file ending in .bmp, .pcx or .tga, not '$tmp/last
     --headless --screenshot "$tmp/last.png"
 expect 3 "cannot load the game $tmp/none.so" --headless --plugin "$tmp/none.so"
 
+# Numbers are digits alone, and a seed deals a game no other seed deals: srand
+# takes 32 bits and treats 0 as 1.
+for value in " 5" "5 " "+5" "-1" "5x" "" "9223372036854775808"; do
+    expect 2 "--frames needs a whole number from 0 to 9223372036854775807, not '$value'" \
+        --headless --frames "$value"
+done
+for value in 0 4294967296 " 7" "7 "; do
+    expect 2 "--seed needs a whole number from 1 to 4294967295, not '$value'" \
+        --headless --seed "$value"
+done
+"$host" --headless --frames 5 --seed 4294967295 >/dev/null || fail "the largest seed was refused"
+
 # Help, short or long, needs no display and lists every option with its choices.
 for flag in -h --help; do
     "$host" "$flag" >"$tmp/out" 2>"$tmp/err" || fail "$flag failed: $(cat "$tmp/err")"
