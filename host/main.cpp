@@ -32,16 +32,24 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
+std::string NoGame(const HostConfig& config) {
+    return "the game library " + config.pluginFile + " made no game: its GetPlugin returned null";
+}
+
 // The usage with the game's options when its library loads, without them
 // when it does not: help needs no game to be there.
 int Help(const HostConfig& config) {
     std::string error;
     const GetPluginFunction getPlugin = OpenPlugin(config.pluginFile, error);
-    if (getPlugin == nullptr) {
+    IGame* const game = getPlugin != nullptr ? getPlugin() : nullptr;
+    if (game == nullptr) {
         std::fputs(Usage(nullptr).c_str(), stdout);
+        if (getPlugin != nullptr) {
+            Fail(kNoPlugin, NoGame(config));
+        }
         return kOk;
     }
-    GameSession session(getPlugin(), config.dataDir);
+    GameSession session(game, config.dataDir);
     const GameOptions options(session.Game().GetOptions());
     std::fputs(Usage(&options).c_str(), stdout);
     return kOk;
@@ -53,8 +61,8 @@ struct BitmapDeleter {
 
 // Everything the command line asks for is checked before Allegro starts, so a
 // mistake costs no window and comes before any noise of Allegro's drivers.
-int Play(const HostConfig& config, GetPluginFunction getPlugin) {
-    GameSession session(getPlugin(), config.dataDir);
+int Play(const HostConfig& config, IGame* made) {
+    GameSession session(made, config.dataDir);
     IGame& game = session.Game();
     GameOptions options(game.GetOptions());
     std::string error;
@@ -132,5 +140,9 @@ int main(int argc, char** argv) {
     if (getPlugin == nullptr) {
         return Fail(kNoPlugin, "cannot load the game " + config.pluginFile + ": " + error);
     }
-    return Play(config, getPlugin);
+    IGame* const game = getPlugin();
+    if (game == nullptr) {
+        return Fail(kNoPlugin, NoGame(config));
+    }
+    return Play(config, game);
 }

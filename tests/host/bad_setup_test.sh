@@ -7,6 +7,7 @@
 set -euo pipefail
 host=$1
 data=$2
+null_plugin=$5
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 unset DISPLAY
@@ -93,4 +94,11 @@ done
 # A choice by name or by number is accepted.
 "$host" --headless --frames 10 --option "swipe=click only" --option sound=0 >/dev/null ||
     fail "options given by name and number were refused"
+
+# A library whose GetPlugin makes no game: a clear refusal, and help that still
+# shows the switches and says why the game's options are missing.
+expect 3 "$null_plugin made no game: its GetPlugin returned null" --headless --plugin "$null_plugin"
+"$host" --help --plugin "$null_plugin" >"$tmp/out" 2>"$tmp/err" || fail "help failed: $(cat "$tmp/err")"
+grep -qF -- "--option KEY=VALUE" "$tmp/out" || fail "help without a game shows no switches"
+grep -qF "GetPlugin returned null" "$tmp/err" || fail "help did not say the library made no game"
 echo PASS
