@@ -1,6 +1,7 @@
 #include "host/allegro_setup.h"
 
 #include "host/mouse_input.h"
+#include "host/stop_signals.h"
 
 #include <allegro.h>
 #include <cerrno>
@@ -26,6 +27,7 @@ bool StartAllegro(bool headless, std::string& error) {
         return false;
     }
     set_color_depth(32);
+    TakeOverStopSignals();
     return true;
 }
 

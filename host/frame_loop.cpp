@@ -5,6 +5,7 @@
 #include "host/game_options.h"
 #include "host/game_session.h"
 #include "host/screens.h"
+#include "host/stop_signals.h"
 
 #include <algorithm>
 #include <allegro.h>
@@ -84,7 +85,8 @@ PlaySummary FrameLoop::Run() {
     if (config.headless || bot != nullptr) {
         page = Page::Playing;
     }
-    while (!quit && !summary.dataFailed && (config.frames < 0 || summary.frames < config.frames)) {
+    while (!quit && StopSignal() == 0 && !summary.dataFailed &&
+           (config.frames < 0 || summary.frames < config.frames)) {
         if (clock) {
             clock->WaitForNextFrame();
             ReadKeys();

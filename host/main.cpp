@@ -8,6 +8,7 @@
 #include "host/game_session.h"
 #include "host/plugin_library.h"
 #include "host/screens.h"
+#include "host/stop_signals.h"
 #include "host/window_identity.h"
 
 #include <allegro.h>
@@ -144,5 +145,9 @@ int main(int argc, char** argv) {
     if (game == nullptr) {
         return Fail(kNoPlugin, NoGame(config));
     }
-    return Play(config, game);
+    const int code = Play(config, game);
+    if (StopSignal() != 0) {
+        DieOfStopSignal();
+    }
+    return code;
 }
