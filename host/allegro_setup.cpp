@@ -7,11 +7,43 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#if defined(ALLEGRO_UNIX)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 const char* const kNoWindow =
     "; --headless plays without one, e.g. --headless --autoplay --screenshot last.bmp";
+
+// ALSA prints its search for a card to stderr, line after line, before Allegro
+// can say there is none; the host says so itself in one line.
+class QuietStderr {
+  public:
+#if defined(ALLEGRO_UNIX)
+    QuietStderr() : saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (saved >= 0 && nowhere >= 0) {
+            std::fflush(stderr);
+            dup2(nowhere, STDERR_FILENO);
+        }
+        if (nowhere >= 0) {
+            close(nowhere);
+        }
+    }
+    ~QuietStderr() {
+        if (saved >= 0) {
+            std::fflush(stderr);
+            dup2(saved, STDERR_FILENO);
+            close(saved);
+        }
+    }
+
+  private:
+    int saved;
+#endif
+};
 
 } // namespace
 
@@ -52,7 +84,11 @@ bool InstallDevices(bool withMouse, std::string& error) {
         return false;
     }
     // Without a device Allegro may fail, or succeed with its silent driver.
-    const bool installed = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0;
+    bool installed = false;
+    {
+        QuietStderr quiet;
+        installed = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0;
+    }
     if (!installed || digi_driver->id == DIGI_NONE) {
         std::fprintf(stderr, "shardfall-host: no sound device (%s); playing silently\n",
                      allegro_error);
