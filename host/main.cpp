@@ -80,10 +80,6 @@ int Play(const HostConfig& config, IGame* made) {
     if (!StartAllegro(config.headless, error)) {
         return Fail(kNoAllegro, error);
     }
-    Autoplayer bot;
-    if (config.autoplay && !bot.Load(config.dataDir, error)) {
-        return Fail(kDataMissing, error);
-    }
     Screens screens;
     std::unique_ptr<BITMAP, BitmapDeleter> icon;
     if (!config.headless) {
@@ -100,6 +96,11 @@ int Play(const HostConfig& config, IGame* made) {
         if (!InstallDevices(!config.autoplay, error)) {
             return Fail(kNoAllegro, error);
         }
+    }
+    // Once the window has set the pixel format the game's frames are drawn in.
+    Autoplayer bot;
+    if (config.autoplay && !bot.Load(config.dataDir, error)) {
+        return Fail(kDataMissing, error);
     }
     std::srand(config.seeded ? config.seed : static_cast<unsigned>(std::time(nullptr)));
     if (!session.Start()) {
