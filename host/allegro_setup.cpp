@@ -1,6 +1,7 @@
 #include "host/allegro_setup.h"
 
 #include "host/mouse_input.h"
+#include "host/path_encoding.h"
 #include "host/stop_signals.h"
 
 #include <allegro.h>
@@ -48,7 +49,6 @@ class QuietStderr {
 } // namespace
 
 bool StartAllegro(bool headless, std::string& error) {
-    set_uformat(U_UTF8);
     if (headless) {
         if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
             error = "Allegro could not start";
@@ -59,6 +59,7 @@ bool StartAllegro(bool headless, std::string& error) {
         return false;
     }
     set_color_depth(32);
+    PassFileNamesUnchanged();
     TakeOverStopSignals();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "host/frame_loop.h"
 #include "host/game_options.h"
 #include "host/game_session.h"
+#include "host/path_encoding.h"
 #include "host/plugin_library.h"
 #include "host/screens.h"
 #include "host/stop_signals.h"
@@ -63,6 +64,7 @@ struct BitmapDeleter {
 // Everything the command line asks for is checked before Allegro starts, so a
 // mistake costs no window and comes before any noise of Allegro's drivers.
 int Play(const HostConfig& config, IGame* made) {
+    ChooseTextEncoding();
     GameSession session(made, config.dataDir);
     IGame& game = session.Game();
     GameOptions options(game.GetOptions());
@@ -71,6 +73,9 @@ int Play(const HostConfig& config, IGame* made) {
         if (!options.Set(assignment, error)) {
             return Fail(kUsage, error);
         }
+    }
+    if (!PathReachesGame(session.DataFile(game.GetIconFile()), error)) {
+        return Fail(kDataMissing, error);
     }
     const DataFolderCheck check = session.CheckDataFolder();
     if (check.problems > 0) {
