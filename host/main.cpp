@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -73,6 +74,10 @@ int Play(const HostConfig& config, IGame* made) {
         if (!options.Set(assignment, error)) {
             return Fail(kUsage, error);
         }
+    }
+    if (!config.screenshot.empty() && !CanWrite(config.screenshot, error)) {
+        return Fail(kNoScreenshot,
+                    "cannot save the screenshot " + config.screenshot + ": " + error);
     }
     if (!PathReachesGame(session.DataFile(game.GetIconFile()), error)) {
         return Fail(kDataMissing, error);

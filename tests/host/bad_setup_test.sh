@@ -69,6 +69,18 @@ expect 2 "--screenshot needs a file ending in .bmp, .pcx or .tga, not '$tmp/last
     --headless --screenshot "$tmp/last.png"
 expect 3 "cannot load the game $tmp/none.so" --headless --plugin "$tmp/none.so"
 
+# The screenshot's place is tried at the start, and the file is not left there
+# when the host stops for another reason.
+expect 5 "cannot save the screenshot $tmp/none/last.bmp: No such file or directory" \
+    --headless --screenshot "$tmp/none/last.bmp"
+mkdir "$tmp/folder.bmp"
+expect 5 "cannot save the screenshot $tmp/folder.bmp: it is a folder" \
+    --headless --screenshot "$tmp/folder.bmp"
+fresh_data
+rm "$tmp/data/gfx/jewel7.tga"
+expect 1 "gfx/jewel7.tga" --headless --screenshot "$tmp/new.bmp" --data "$tmp/data"
+[ ! -e "$tmp/new.bmp" ] || fail "the screenshot's trial left a file behind"
+
 # Numbers are digits alone, and a seed deals a game no other seed deals: srand
 # takes 32 bits and treats 0 as 1.
 for value in " 5" "5 " "+5" "-1" "5x" "" "9223372036854775808"; do
