@@ -11,6 +11,7 @@
 #include "host/screens.h"
 #include "host/stop_signals.h"
 #include "host/window_identity.h"
+#include "host/writable_file.h"
 
 #include <allegro.h>
 #include <cstdio>
@@ -58,6 +59,16 @@ int Help(const HostConfig& config) {
     return kOk;
 }
 
+// The game plays on without its icon.
+void WarnNoIcon(const std::string& file) {
+    std::error_code error;
+    const char* const why =
+        std::filesystem::exists(file, error) ? "cannot be read as an image" : "is missing";
+    std::fprintf(stderr,
+                 "shardfall-host: warning: the game's icon %s %s; the window goes without it\n",
+                 file.c_str(), why);
+}
+
 struct BitmapDeleter {
     void operator()(BITMAP* bitmap) const { destroy_bitmap(bitmap); }
 };
@@ -100,7 +111,11 @@ int Play(const HostConfig& config, IGame* made) {
         if (!OpenWindow(title, kFrameWidth, kWindowHeight, error)) {
             return Fail(kNoAllegro, error);
         }
-        icon.reset(load_bitmap(session.DataFile(game.GetIconFile()).c_str(), nullptr));
+        const std::string iconFile = session.DataFile(game.GetIconFile());
+        icon.reset(load_bitmap(iconFile.c_str(), nullptr));
+        if (icon == nullptr) {
+            WarnNoIcon(iconFile);
+        }
         SetWindowIdentity(game.GetName(), icon.get());
         // The bot owns the mouse variables; a mouse driver would overwrite them.
         if (!InstallDevices(!config.autoplay, error)) {

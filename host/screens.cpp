@@ -123,8 +123,8 @@ Targets Screens::DrawStart(BITMAP* view, IGame& game, BITMAP* icon, const GameOp
     // From the top: icon, title, credits, description.
     int y = 20;
     if (icon != nullptr) {
-        stretch_blit(icon, view, 0, 0, icon->w, icon->h, centre - icon->w, y, 2 * icon->w,
-                     2 * icon->h);
+        masked_stretch_blit(icon, view, 0, 0, icon->w, icon->h, centre - icon->w, y, 2 * icon->w,
+                            2 * icon->h);
         y += 2 * icon->h + 4;
     }
     Centred(view, title, game.GetName(), centre, y, colours.gold);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The host in a real X window on a virtual display, played with real X events.
 # Clicks are tapped, press and release sent at once as a touchpad's tap sends
-# them, unless a case drags. Shown here: the window's class and icon; taps
+# them, unless a case drags. Shown here: the window's class and icon, its
+# magenta corners transparent, and a warning when it is missing or damaged; taps
 # start the game and select and swap two gems into a run that scores; a drag
 # swipes with swipe on and only selects with it off; the pause and game-over
 # notices answer a tap; Esc asks before quitting; the close button ends the
@@ -40,6 +41,31 @@ launch() {
 
 tap() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
+# pixel X Y: the window's colour there, as RRGGBB.
+pixel() { import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'; }
+
+# icon_property FILE: the _NET_WM_ICON the window should carry for FILE,
+# magenta standing for a transparent pixel.
+icon_property() {
+    convert "$1" -depth 8 rgb:- | od -An -tu1 -v |
+        awk -v size="$(identify -format '%w,%h' "$1")" '
+        { for (i = 1; i <= NF; i++) v[n++] = $i }
+        END {
+            out = size
+            for (i = 0; i < n; i += 3) {
+                if (v[i] == 255 && v[i + 1] == 0 && v[i + 2] == 255) {
+                    out = out ",0"
+                } else {
+                    out = out sprintf(",%.0f", 4278190080 + v[i] * 65536 + v[i + 1] * 256 + v[i + 2])
+                }
+            }
+            print out
+        }'
+}
+window_icon() {
+    xprop -id "$window" -notype -f _NET_WM_ICON 32c ' $0+\n' _NET_WM_ICON |
+        sed 's/^_NET_WM_ICON //' | tr -d ' '
+}
 # drag X1 Y1 X2 Y2: press, move with the button held, release.
 drag() {
     xdotool mousemove --window "$window" "$1" "$2" mousedown 1
@@ -99,13 +125,8 @@ echo "== taps: start, pause and play on, select and swap"
 launch --seed 42 --screenshot "$tmp/last.bmp"
 xprop -id "$window" WM_CLASS | grep -qF '"shardfall", "Shardfall"' ||
     fail "the window's class is $(xprop -id "$window" WM_CLASS)"
-icon=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c ' $0+\n' _NET_WM_ICON |
-    sed 's/^_NET_WM_ICON //' | tr -d ' ')
-expected=$(convert "$data/icon.bmp" -depth 8 rgb:- | od -An -tu1 -v |
-    awk -v size="$(identify -format '%w,%h' "$data/icon.bmp")" '
-        { for (i = 1; i <= NF; i++) v[n++] = $i }
-        END { out = size; for (i = 0; i < n; i += 3) out = out sprintf(",%.0f", 4278190080 + v[i] * 65536 + v[i + 1] * 256 + v[i + 2]); print out }')
-[ "$icon" = "$expected" ] || fail "the window's icon is not the game's icon file"
+[ "$(window_icon)" = "$(icon_property "$data/icon.bmp")" ] ||
+    fail "the window's icon is not the game's icon file"
 import -window "$window" "$out/window_start.png"
 tap "${play[@]}"
 settle
@@ -188,4 +209,26 @@ mark=$(date +%s%N)
 "$close_request" "$window"
 finish "the close button"
 [ "$(field frames)" -lt 100000 ] || fail "the close button did not end the game"
+echo "== the icon: magenta corners stay transparent; a missing or damaged one is warned of"
+cp -r "$data" "$tmp/data"
+convert "$data/icon.bmp" -fill magenta -draw 'point 0,0' -draw 'point 31,31' "BMP3:$tmp/data/icon.bmp"
+launch --seed 42 --data "$tmp/data"
+[ "$(pixel 288 20)" = 101428 ] || fail "the start screen draws the icon's corner opaque"
+tap "${play[@]}"
+[ "$(window_icon)" = "$(icon_property "$tmp/data/icon.bmp")" ] ||
+    fail "the icon's magenta corners are not transparent"
+[ "$(window_icon | cut -d, -f3)" = 0 ] || fail "the icon's corner is drawn opaque"
+ask_quit
+rm "$tmp/data/icon.bmp"
+launch --seed 42 --data "$tmp/data"
+tap "${play[@]}"
+ask_quit
+grep -qF "warning: the game's icon $tmp/data/icon.bmp is missing" "$tmp/err" ||
+    fail "no warning of the missing icon"
+printf 'BM not a picture' >"$tmp/data/icon.bmp"
+launch --seed 42 --data "$tmp/data"
+tap "${play[@]}"
+ask_quit
+grep -qF "warning: the game's icon $tmp/data/icon.bmp cannot be read as an image" "$tmp/err" ||
+    fail "no warning of the damaged icon"
 echo PASS
