@@ -34,7 +34,7 @@ const char* const kMoreSwitches =
     "  T  the final scores of the ended games plus S\n"
     "\n"
     "In the window: click to play; an option's number key or a click on it changes it;\n"
-    "P pauses; Esc pauses and asks before quitting.\n"
+    "P pauses; Esc and the window's close button ask before a game is lost.\n"
     "Exit codes: 0 done, 1 data folder, 2 command line, 3 game library, 4 no window,\n"
     "5 screenshot not saved.\n";
 

@@ -52,6 +52,7 @@ class FrameLoop {
     void Click(const Targets& targets);
     void Act(const Target& target);
     void Pause(bool askToQuit);
+    void Escape();
     void PlayOn();
     void NewGame();
     void SaveScreenshot();
@@ -67,7 +68,7 @@ class FrameLoop {
     BITMAP* view;  // the window's picture
     Page page = Page::Start;
     bool quit = false;
-    bool quitAsked = false; // paused by Esc: the notice asks
+    bool quitAsked = false; // paused by Esc or the close button: the notice asks
     bool buttonWasDown = false;
     bool pressedOnTarget = false;
     Target pressed{};
@@ -111,7 +112,10 @@ PlaySummary FrameLoop::Run() {
 }
 
 void FrameLoop::ReadKeys() {
-    quit = quit || closeRequested != 0;
+    if (closeRequested != 0) {
+        closeRequested = 0;
+        Escape();
+    }
     if (focusLost != 0) {
         focusLost = 0;
         if (page == Page::Playing) {
@@ -124,11 +128,7 @@ void FrameLoop::ReadKeys() {
         if (scancode >= KEY_1 && scancode <= KEY_9 && scancode - KEY_1 < options.Count()) {
             options.Cycle(scancode - KEY_1);
         } else if (scancode == KEY_ESC) {
-            if (page == Page::Playing) {
-                Pause(true);
-            } else {
-                quit = true;
-            }
+            Escape();
         } else if (page == Page::Start && (enter || scancode == KEY_SPACE)) {
             page = Page::Playing;
         } else if (page == Page::Playing && scancode == KEY_P) {
@@ -234,6 +234,18 @@ void FrameLoop::Pause(bool askToQuit) {
     quitAsked = askToQuit;
     game.Pause();
     page = Page::Paused;
+}
+
+// Nothing is lost unasked: a game in play or paused asks first, and the
+// question, the start and a finished game quit.
+void FrameLoop::Escape() {
+    if (page == Page::Playing) {
+        Pause(true);
+    } else if (page == Page::Paused && !quitAsked) {
+        quitAsked = true;
+    } else {
+        quit = true;
+    }
 }
 
 void FrameLoop::PlayOn() {

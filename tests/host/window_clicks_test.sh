@@ -5,9 +5,9 @@
 # magenta corners transparent, and a warning when it is missing or damaged; taps
 # start the game and select and swap two gems into a run that scores; a drag
 # swipes with swipe on and only selects with it off; the pause and game-over
-# notices answer a tap; Esc asks before quitting; the close button ends the
-# host. Screenshots of the start, pause, swap and game-over screens are left
-# in OUT.
+# notices answer a tap; Esc and the close button ask before a game is lost,
+# also on the pause notice. Screenshots of the start, pause, swap and
+# game-over screens are left in OUT.
 set -euo pipefail
 host=$1
 data=$2
@@ -43,6 +43,9 @@ tap() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 # pixel X Y: the window's colour there, as RRGGBB.
 pixel() { import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'; }
+
+# notice_shown: the gold edge of a notice over the board.
+notice_shown() { [ "$(pixel 37 132)" = F0C85A ]; }
 
 # icon_property FILE: the _NET_WM_ICON the window should carry for FILE,
 # magenta standing for a transparent pixel.
@@ -153,11 +156,14 @@ tap "${play[@]}"
 settle
 drag "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
 settle
-xdotool key Escape
+xdotool key p
 sleep 0.3
+xdotool key Escape
+sleep 0.5
+kill -0 "$game" 2>/dev/null || fail "Esc on the pause notice quit without asking"
 mark=$(date +%s%N)
 xdotool key Escape
-finish "Esc on the pause notice"
+finish "Esc on the quit question"
 [ "$(field score)" -gt 0 ] || fail "the drag with swipe on did not swap"
 
 echo "== swipe turned off by a tap on its option: a drag only selects"
@@ -201,14 +207,26 @@ tap "${quit_button[@]}"
 finish "a tap on Quit"
 [ "$(field ended)" = yes ] || fail "the game was not over: $(cat "$tmp/out")"
 
-echo "== the close button"
+echo "== the close button asks during play and on the pause notice; asked again it quits"
 launch --seed 42
 tap "${play[@]}"
 settle
+"$close_request" "$window"
+sleep 0.5
+kill -0 "$game" 2>/dev/null || fail "the close button quit a game in play without asking"
+notice_shown || fail "the close button showed no question"
+tap "${left_button[@]}"
+sleep 0.3
+xdotool key p
+sleep 0.3
+"$close_request" "$window"
+sleep 0.5
+kill -0 "$game" 2>/dev/null || fail "the close button quit a paused game without asking"
 mark=$(date +%s%N)
 "$close_request" "$window"
-finish "the close button"
+finish "the close button on the quit question"
 [ "$(field frames)" -lt 100000 ] || fail "the close button did not end the game"
+
 echo "== the icon: magenta corners stay transparent; a missing or damaged one is warned of"
 cp -r "$data" "$tmp/data"
 convert "$data/icon.bmp" -fill magenta -draw 'point 0,0' -draw 'point 31,31' "BMP3:$tmp/data/icon.bmp"
