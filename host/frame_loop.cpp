@@ -161,29 +161,35 @@ void FrameLoop::PlayFrame() {
 Targets FrameLoop::Compose() {
     const int x = mouse_x, y = mouse_y;
     if (page == Page::Start) {
-        return screens->DrawStart(view, game, icon, options, x, y);
+        Targets targets = screens->DrawStart(view, game, icon, options, x, y);
+        Screens::DrawPointer(view, x, y);
+        return targets;
     }
     blit(frame, view, 0, 0, 0, 0, kFrameWidth, kFrameHeight);
     Targets targets;
-    const char* keys = "P pause    Esc quit";
+    std::vector<KeyChip> keys = {{"P", "pause", Action::Pause}, {"Esc", "quit", Action::Escape}};
     if (page == Page::Paused && quitAsked) {
         targets = screens->DrawNotice(view, "Quit the game?", {"Esc quits; a click or P plays on."},
                                       {{"Play on", Action::PlayOn}, {"Quit", Action::Quit}}, x, y);
-        keys = "P play on    Esc quit";
+        keys.front() = {"P", "play on", Action::PlayOn};
     } else if (page == Page::Paused) {
         targets = screens->DrawNotice(view, "Paused", {"Click or press P to play on."},
                                       {{"Play on", Action::PlayOn}, {"Quit", Action::Quit}}, x, y);
-        keys = "P play on    Esc quit";
+        keys.front() = {"P", "play on", Action::PlayOn};
     } else if (page == Page::Over) {
         targets = screens->DrawNotice(
             view, "Game over", {"Final score: " + std::to_string(game.GetScore())},
             {{"New game", Action::NewGame}, {"Quit", Action::Quit}}, x, y);
-        keys = "Enter new game    Esc quit";
+        keys.front() = {"N", "new game", Action::NewGame};
     }
     const Targets strip = screens->DrawStrip(view, options, keys, x, y);
     targets.insert(targets.end(), strip.begin(), strip.end());
     if (page == Page::Paused) {
         targets.push_back({{0, 0, kFrameWidth, kFrameHeight}, Action::PlayOn, 0});
+    }
+    // The game draws its pointer only while it plays, and only on its frame.
+    if (bot == nullptr && (page != Page::Playing || y >= kFrameHeight)) {
+        Screens::DrawPointer(view, x, y);
     }
     return targets;
 }
@@ -215,8 +221,14 @@ void FrameLoop::Act(const Target& target) {
     case Action::Play:
         page = Page::Playing;
         break;
+    case Action::Pause:
+        Pause(false);
+        break;
     case Action::PlayOn:
         PlayOn();
+        break;
+    case Action::Escape:
+        Escape();
         break;
     case Action::NewGame:
         NewGame();

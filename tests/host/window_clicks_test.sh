@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The host in a real X window on a virtual display, played with real X events.
 # Clicks are tapped, press and release sent at once as a touchpad's tap sends
-# them, unless a case drags. Shown here: the window's class and icon, its
-# magenta corners transparent, and a warning when it is missing or damaged; taps
+# them, unless a case drags or holds. Shown here: the window's class and
+# icon, its magenta corners transparent, and a warning when it is missing or
+# damaged; the host's pointer on the start, pause and game-over screens; taps
 # start the game and select and swap two gems into a run that scores; a drag
 # swipes with swipe on and only selects with it off; the pause and game-over
 # notices answer a tap; Esc and the close button ask before a game is lost,
-# also on the pause notice. Screenshots of the start, pause, swap and
-# game-over screens are left in OUT.
+# also on the pause notice; pause and the quit question reached by clicks on
+# the strip alone; option chips that stay in place as their values change.
+# Screenshots of the start, pause, swap, quit and game-over screens are left
+# in OUT.
 set -euo pipefail
 host=$1
 data=$2
@@ -19,6 +22,9 @@ close_request=$4
 # seed 2928 deals one without a move, so that game is over at once.
 # Where the host puts what these cases click, in its 640x512 window:
 play=(320 446)        # start screen: Play
+pause_chip=(560 496)  # strip: P pause, P play on, N new game
+quit_chip=(620 496)   # strip: Esc quit
+sound_chip=(458 496)  # strip: the right end of the third option, sound
 swipe_option=(320 334) # start screen: the second option, swipe
 left_button=(132 264) # notices: Play on, New game
 quit_button=(302 264) # notices: Quit
@@ -41,8 +47,26 @@ launch() {
 
 tap() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
+# hold X Y: a held click, the button down for a while before it comes up.
+hold() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+    sleep 0.3
+    xdotool mouseup 1
+}
+
 # pixel X Y: the window's colour there, as RRGGBB.
 pixel() { import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'; }
+
+# pointer_shown X Y WHAT: with the mouse at (X, Y) a white arrow lies under
+# it, and is gone once the mouse moves to the strip.
+pointer_shown() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.4
+    [ "$(pixel $(($1 + 3)) $(($2 + 10)))" = FFFFFF ] || fail "no pointer on $3"
+    xdotool mousemove --window "$window" 300 505
+    sleep 0.4
+    [ "$(pixel $(($1 + 3)) $(($2 + 10)))" != FFFFFF ] || fail "the pointer on $3 stayed behind"
+}
 
 # notice_shown: the gold edge of a notice over the board.
 notice_shown() { [ "$(pixel 37 132)" = F0C85A ]; }
@@ -69,6 +93,8 @@ window_icon() {
     xprop -id "$window" -notype -f _NET_WM_ICON 32c ' $0+\n' _NET_WM_ICON |
         sed 's/^_NET_WM_ICON //' | tr -d ' '
 }
+strip_picture() { import -window "$window" -crop 640x32+0+480 +repage rgb:- | md5sum; }
+
 # drag X1 Y1 X2 Y2: press, move with the button held, release.
 drag() {
     xdotool mousemove --window "$window" "$1" "$2" mousedown 1
@@ -130,10 +156,14 @@ xprop -id "$window" WM_CLASS | grep -qF '"shardfall", "Shardfall"' ||
     fail "the window's class is $(xprop -id "$window" WM_CLASS)"
 [ "$(window_icon)" = "$(icon_property "$data/icon.bmp")" ] ||
     fail "the window's icon is not the game's icon file"
+pointer_shown 30 200 "the start screen"
 import -window "$window" "$out/window_start.png"
 tap "${play[@]}"
 settle
 xdotool key p
+sleep 0.3
+pointer_shown 53 150 "the pause notice"
+xdotool mousemove --window "$window" 53 150
 sleep 0.3
 import -window "$window" "$out/window_pause.png"
 tap "${left_button[@]}"
@@ -192,6 +222,9 @@ echo "== the game-over notice: a tap starts a new game"
 launch --seed 2928
 tap "${play[@]}"
 settle
+pointer_shown 53 150 "the game-over notice"
+xdotool mousemove --window "$window" 53 150
+sleep 0.3
 import -window "$window" "$out/window_over.png"
 tap "${left_button[@]}"
 settle
@@ -226,6 +259,42 @@ mark=$(date +%s%N)
 "$close_request" "$window"
 finish "the close button on the quit question"
 [ "$(field frames)" -lt 100000 ] || fail "the close button did not end the game"
+
+echo "== by clicks alone: pause, play on, the quit question, Quit"
+launch --seed 42
+tap "${play[@]}"
+settle
+tap "${pause_chip[@]}"
+sleep 0.3
+notice_shown || fail "a tap on the pause chip did not pause"
+tap "${pause_chip[@]}"
+sleep 0.3
+! notice_shown || fail "a tap on the play-on chip did not play on"
+hold "${quit_chip[@]}"
+sleep 0.5
+notice_shown || fail "a tap on the quit chip did not ask"
+kill -0 "$game" 2>/dev/null || fail "a tap on the quit chip quit without asking"
+import -window "$window" "$out/window_quit_chip.png"
+mark=$(date +%s%N)
+tap "${quit_button[@]}"
+finish "a tap on Quit after the quit chip"
+
+echo "== the option chips keep their places: five taps on one spot cycle the sound"
+launch --seed 42
+tap "${play[@]}"
+settle
+xdotool mousemove --window "$window" "${sound_chip[@]}"
+sleep 0.3
+before=$(strip_picture)
+tap "${sound_chip[@]}"
+sleep 0.3
+[ "$(strip_picture)" != "$before" ] || fail "a tap on the sound chip changed nothing"
+for _ in 1 2 3 4; do
+    tap "${sound_chip[@]}"
+    sleep 0.3
+done
+[ "$(strip_picture)" = "$before" ] || fail "five taps on one spot did not bring the sound back"
+ask_quit
 
 echo "== the icon: magenta corners stay transparent; a missing or damaged one is warned of"
 cp -r "$data" "$tmp/data"
