@@ -87,7 +87,7 @@ bool InstallDevices(bool withMouse, std::string& error) {
     // Without a device Allegro may fail, or succeed with its silent driver.
     bool installed = false;
     {
-        QuietStderr quiet;
+        [[maybe_unused]] QuietStderr quiet;
         installed = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0;
     }
     if (!installed || digi_driver->id == DIGI_NONE) {
