@@ -5,7 +5,8 @@
 # it turns each character past ASCII into one byte: each twin here holds a
 # copy of the data that lacks a file, so a game that opened it would fail to
 # load.
-# And a folder too long for the game's bounded paths is refused for that.
+# And a folder too long for the game's bounded paths is refused for that,
+# while one just short enough plays.
 set -euo pipefail
 host=$1
 data=$2
@@ -58,13 +59,25 @@ for locale in C C.UTF-8; do
     plays "$locale" "$utf8"
 done
 
-# 1000 bytes in all, in five folders.
-long=$tmp
-while [ "${#long}" -lt 800 ]; do
-    long=$long/$(printf 'd%.0s' $(seq 199))
+# long_path N: a folder path of N bytes, in folders of 200 bytes or fewer.
+long_path() {
+    local path=$tmp/long$1
+    while [ "$((${#path} + 201))" -lt "$1" ]; do
+        path=$path/$(printf 'd%.0s' $(seq 199))
+    done
+    path=$path/$(printf 'e%.0s' $(seq $(($1 - ${#path} - 1))))
+    [ "${#path}" = "$1" ] || fail "the long path is ${#path} bytes, not $1"
+    echo "$path"
+}
+# The longest file path, gfx/gameboard_marble.bmp, after the folder and two
+# separators, and the final zero, fill the 1024 bytes from a 997-byte folder.
+fits=$(long_path 997)
+copy_data "$fits"
+plays C.UTF-8 "$fits"
+for length in 998 1000; do
+    long=$(long_path "$length")
+    copy_data "$long"
+    refused C.UTF-8 "$long" \
+        "the data folder's path is too long for the game: $((length + 1)) bytes with its last separator"
 done
-long=$long/$(printf 'e%.0s' $(seq $((999 - ${#long}))))
-[ "${#long}" = 1000 ] || fail "the long path is ${#long} bytes"
-copy_data "$long"
-refused C.UTF-8 "$long" "the data folder's path is too long for the game: 1001 bytes"
 echo PASS
