@@ -1,9 +1,9 @@
 // One frame (Logic, then Draw) of a settled full board with shadows on and 0,
-// 10 or 50 pop-ups, beside its floor: the same frame made of the Allegro calls
-// it cannot avoid, issued directly. The floor draws the texts with the text
-// layer's own per-pixel calls over the cached glyph bytes, so what lies
-// between the two is the game's and the layer's bookkeeping. And a whole Init:
-// loading and composing.
+// 10 or 50 pop-ups, of the same board with a gem selected, and of it halfway
+// through a swap, each beside its floor: the same frame made of the Allegro
+// calls it cannot avoid, issued directly. Frame and floor deal the same board. The floor draws the
+// texts with the text layer's own per-pixel calls over the cached glyph bytes, so what lies between
+// the two is the game's and the layer's bookkeeping. And a whole Init: loading and composing.
 #include "game/Shardfall.h"
 #include "game/layout.h"
 #include "text/typeface.h"
@@ -20,12 +20,24 @@ namespace {
 
 const char* const kDataFile = SHARDFALL_DATA_DIR "/shardfall.dat";
 
-// Pop-up i stands over cell (i mod 8, i / 8 mod 8).
-int PopupX(int i) {
-    return 49 + 48 * (i % 8);
+// Deals a board with moves left, so the game is not over and draws its pointer.
+constexpr unsigned kBoardSeed = 4;
+
+enum SceneKind { Settled, Selected, Swapping };
+
+// The selected gem, and the neighbour it swaps with in the swapping scene.
+constexpr CellPos kChosen = {3, 3};
+constexpr CellPos kPartner = {4, 3};
+// The cursor's animation frame each Logic leaves, past the half of its period
+// so the second cursor frame shows.
+constexpr int kAnimFrame = 14;
+
+// Pop-up i stands over the centre of cell (i mod 8, i / 8 mod 8).
+int PopupX(const Shardfall& game, int i) {
+    return game.boardX + game.border + game.cellSize * (i % kColumns) + game.cellSize / 2;
 }
-int PopupY(int i) {
-    return 49 + 48 * (i / 8 % 8);
+int PopupY(const Shardfall& game, int i) {
+    return game.boardY + game.border + game.cellSize * (i / kColumns % kRows) + game.cellSize / 2;
 }
 int PopupValue(int i) {
     return 30 * (1 + i % 20);
@@ -34,27 +46,38 @@ constexpr int kPopupLife = 100;
 
 // A started game whose board has settled, a quarter of the way to its first
 // goal so the bar shows both parts, with the pointer over the board and
-// `popups` pop-ups over the gems.
+// `popups` pop-ups over the gems; with a gem selected, or halfway through its
+// swap with a neighbour, as the kind says.
 struct Scene {
     Shardfall game;
     BITMAP* frame;
     int savedShadows;
+    SceneKind kind;
 
-    explicit Scene(int popups)
+    Scene(SceneKind kind, int popups)
         : frame(create_bitmap(kFrameWidth, kFrameHeight)),
-          savedShadows(gameOptions[OptionShadows].value) {
+          savedShadows(gameOptions[OptionShadows].value), kind(kind) {
         gameOptions[OptionShadows].value = 1;
         game.SetDataPath(kDataFile);
+        std::srand(kBoardSeed);
         if (frame == nullptr || !game.Init()) {
             std::abort();
         }
         game.EnterState(Idle);
+        if (kind != Settled) {
+            game.selected = kChosen;
+        }
+        if (kind == Swapping) {
+            game.target = kPartner;
+            game.SwapCells(kChosen.column, kChosen.row, kPartner.column, kPartner.row);
+            game.EnterState(Swap);
+        }
         game.cleared = 16;
         mouse_x = 300;
         mouse_y = 200;
         mouse_b = 0;
         for (int i = 0; i < popups; ++i) {
-            game.popups.push_back(new ScorePopup(PopupX(i), PopupY(i), PopupValue(i)));
+            game.popups.push_back(new ScorePopup(PopupX(game, i), PopupY(game, i), PopupValue(i)));
         }
     }
     ~Scene() {
@@ -63,28 +86,49 @@ struct Scene {
         gameOptions[OptionShadows].value = savedShadows;
     }
 
-    // Logic with every pop-up put back where and as old as it was, so each
-    // frame draws them at the same place and opacity.
+    // Logic with every pop-up put back where and as old as it was, and the
+    // cursor and the swap put back as far as they were, so each frame draws the
+    // same picture.
     void Logic() {
+        game.animFrame = kAnimFrame - 1;
+        if (kind == Swapping) {
+            game.stateFrame = game.stateLength / 2 - 1;
+        }
         for (size_t i = 0; i < game.popups.size(); ++i) {
             ScorePopup* popup = game.popups[i];
-            popup->x = static_cast<float>(PopupX(static_cast<int>(i)));
-            popup->y = static_cast<float>(PopupY(static_cast<int>(i)));
+            popup->x = static_cast<float>(PopupX(game, static_cast<int>(i)));
+            popup->y = static_cast<float>(PopupY(game, static_cast<int>(i)));
             popup->life = kPopupLife;
         }
         game.Logic();
     }
 };
 
+Scene MakeScene(const benchmark::State& state) {
+    return Scene(static_cast<SceneKind>(state.range(0)), static_cast<int>(state.range(1)));
+}
+
+// Each scene a frame and its floor time: the settled board at three pop-up
+// counts, then the selection and the swap.
+void Scenes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"scene", "popups"});
+    for (int popups : {0, 10, 50}) {
+        benchmark->Args({Settled, popups});
+    }
+    benchmark->Args({Selected, 0});
+    benchmark->Args({Swapping, 0});
+    benchmark->Unit(benchmark::kMicrosecond);
+}
+
 void BM_Frame(benchmark::State& state) {
-    Scene scene(static_cast<int>(state.range(0)));
+    Scene scene = MakeScene(state);
     for (auto _ : state) {
         scene.Logic();
         scene.game.Draw(scene.frame);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Frame)->Arg(0)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->Apply(Scenes);
 
 // A glyph's coverage bytes and their top-left corner relative to the line's.
 struct PlacedGlyph {
@@ -158,19 +202,47 @@ struct Floor {
     std::vector<PopupText> popups;
     int popupH;
 
+    // From the scene as a Logic call leaves it.
     explicit Floor(Scene& s) : scene(s) {
         Shardfall& game = scene.game;
+        PlacedSprite chosen{}, partner{};
         for (int r = 0; r < kRows; ++r) {
             for (int c = 0; c < kColumns; ++c) {
                 const int kind = game.board[c][r];
                 BITMAP* gem = game.bitmaps[SlotFirstGem + kind];
-                const int x =
-                    game.boardX + game.border + c * game.cellSize + game.cellSize / 2 - gem->w / 2;
-                const int y =
-                    game.boardY + game.border + r * game.cellSize + game.cellSize / 2 - gem->h / 2;
+                const CellPos cell = {c, r};
+                // A swapping gem is on its way from its partner's cell.
+                CellPos from = cell;
+                if (game.state == Swap && cell == game.selected) {
+                    from = game.target;
+                } else if (game.state == Swap && cell == game.target) {
+                    from = game.selected;
+                }
+                const auto originX = [&](int column) {
+                    return game.boardX + game.border + column * game.cellSize + game.cellSize / 2 -
+                           gem->w / 2;
+                };
+                const auto originY = [&](int row) {
+                    return game.boardY + game.border + row * game.cellSize + game.cellSize / 2 -
+                           gem->h / 2;
+                };
+                const int x = originX(from.column) + (originX(c) - originX(from.column)) *
+                                                         game.stateFrame / game.stateLength;
+                const int y = originY(from.row) +
+                              (originY(r) - originY(from.row)) * game.stateFrame / game.stateLength;
                 sprites.push_back({game.bitmaps[SlotFirstGemShadow + kind], x + kGemShadow.dx,
                                    y + kGemShadow.dy});
                 sprites.push_back({gem, x, y});
+                if (cell == game.selected) {
+                    chosen = {gem, x, y};
+                } else if (cell == game.target) {
+                    partner = {gem, x, y};
+                }
+            }
+        }
+        for (const PlacedSprite& gem : {chosen, partner}) {
+            if (gem.sprite != nullptr) {
+                AddCursor(gem);
             }
         }
         unfilled = kPanelFace.Packed();
@@ -194,6 +266,19 @@ struct Floor {
                               typeface_text_length(game.textFont, text) + kPopupMargin});
         }
         popupH = typeface_text_height(game.textFont);
+    }
+
+    // The cursor's shadow and frame around a selected gem.
+    void AddCursor(const PlacedSprite& gem) {
+        Shardfall& game = scene.game;
+        const int f = game.animFrame > game.animPeriod / 2 ? 1 : 0;
+        BITMAP* first = game.bitmaps[SlotFirstGem];
+        BITMAP* shadow = game.bitmaps[SlotCursorShadow1 + f];
+        BITMAP* frame = game.bitmaps[SlotCursorFrame1 + f];
+        sprites.push_back({shadow, gem.x - (shadow->w - first->w) / 2 + kCursorShadow.dx,
+                           gem.y - (shadow->h - first->h) / 2 + kCursorShadow.dy});
+        sprites.push_back(
+            {frame, gem.x - (frame->w - first->w) / 2, gem.y - (frame->h - first->h) / 2});
     }
 
     void Draw(BITMAP* frame) {
@@ -260,11 +345,11 @@ bool SamePicture(BITMAP* a, BITMAP* b) {
 }
 
 void BM_FrameFloor(benchmark::State& state) {
-    Scene scene(static_cast<int>(state.range(0)));
+    Scene scene = MakeScene(state);
+    scene.Logic();
     Floor floor(scene);
     // A floor is only a floor of the frame it draws to the pixel.
     BITMAP* frame = create_bitmap(kFrameWidth, kFrameHeight);
-    scene.Logic();
     scene.game.Draw(frame);
     floor.Draw(scene.frame);
     const bool same = SamePicture(frame, scene.frame);
@@ -279,7 +364,7 @@ void BM_FrameFloor(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_FrameFloor)->Arg(0)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameFloor)->Apply(Scenes);
 
 void BM_Init(benchmark::State& state) {
     Shardfall game;

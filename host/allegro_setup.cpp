@@ -1,21 +1,54 @@
 #include "host/allegro_setup.h"
 
 #include "host/mouse_input.h"
+#include "host/path_encoding.h"
+#include "host/stop_signals.h"
 
 #include <allegro.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#if defined(ALLEGRO_UNIX)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 const char* const kNoWindow =
     "; --headless plays without one, e.g. --headless --autoplay --screenshot last.bmp";
 
+// ALSA prints its search for a card to stderr, line after line, before Allegro
+// can say there is none; the host says so itself in one line.
+class QuietStderr {
+  public:
+#if defined(ALLEGRO_UNIX)
+    QuietStderr() : saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (saved >= 0 && nowhere >= 0) {
+            std::fflush(stderr);
+            dup2(nowhere, STDERR_FILENO);
+        }
+        if (nowhere >= 0) {
+            close(nowhere);
+        }
+    }
+    ~QuietStderr() {
+        if (saved >= 0) {
+            std::fflush(stderr);
+            dup2(saved, STDERR_FILENO);
+            close(saved);
+        }
+    }
+
+  private:
+    int saved;
+#endif
+};
+
 } // namespace
 
 bool StartAllegro(bool headless, std::string& error) {
-    set_uformat(U_UTF8);
     if (headless) {
         if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
             error = "Allegro could not start";
@@ -26,6 +59,8 @@ bool StartAllegro(bool headless, std::string& error) {
         return false;
     }
     set_color_depth(32);
+    PassFileNamesUnchanged();
+    TakeOverStopSignals();
     return true;
 }
 
@@ -50,7 +85,11 @@ bool InstallDevices(bool withMouse, std::string& error) {
         return false;
     }
     // Without a device Allegro may fail, or succeed with its silent driver.
-    const bool installed = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0;
+    bool installed = false;
+    {
+        [[maybe_unused]] QuietStderr quiet;
+        installed = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0;
+    }
     if (!installed || digi_driver->id == DIGI_NONE) {
         std::fprintf(stderr, "shardfall-host: no sound device (%s); playing silently\n",
                      allegro_error);

@@ -1,5 +1,6 @@
-// Allegro as the game expects to find it before Init: the text encoding, 32-bit
-// colour, and, with a window, the mouse, the keyboard and digital sound.
+// Allegro as the game expects to find it before Init: 32-bit colour, file names
+// in the text encoding chosen beforehand (host/path_encoding.h), and, with a
+// window, the mouse, the keyboard and digital sound.
 #ifndef SHARDFALL_HOST_ALLEGRO_SETUP_H
 #define SHARDFALL_HOST_ALLEGRO_SETUP_H
 

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
+#include <climits>
 
 namespace {
 
@@ -20,7 +19,7 @@ const char* const kSwitches =
     "                       choice, e.g. --option sound=50% or --option swipe=0\n";
 
 const char* const kMoreSwitches =
-    "  --seed N             deal a repeatable game\n"
+    "  --seed N             deal a repeatable game (N from 1 to 4294967295)\n"
     "  --frames N           stop after N frames of play (headless default: 3600)\n"
     "  --headless           no window, no sound, no keyboard or mouse\n"
     "  --autoplay           a bot plays the game with the mouse, from what it sees\n"
@@ -35,15 +34,27 @@ const char* const kMoreSwitches =
     "  T  the final scores of the ended games plus S\n"
     "\n"
     "In the window: click to play; an option's number key or a click on it changes it;\n"
-    "P pauses; Esc pauses and asks before quitting.\n"
+    "P pauses; Esc and the window's close button ask before a game is lost.\n"
     "Exit codes: 0 done, 1 data folder, 2 command line, 3 game library, 4 no window,\n"
     "5 screenshot not saved.\n";
 
-bool ParseNumber(const char* text, long& number) {
-    char* end = nullptr;
-    errno = 0;
-    number = std::strtol(text, &end, 10);
-    return errno == 0 && end != text && *end == '\0' && number >= 0;
+// Digits only, so a sign or a space before or after is refused alike.
+bool ParseNumber(const char* text, unsigned long long most, unsigned long long& number) {
+    number = 0;
+    if (*text == '\0') {
+        return false;
+    }
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') {
+            return false;
+        }
+        const unsigned digit = static_cast<unsigned>(*c - '0');
+        if (number > (most - digit) / 10) {
+            return false;
+        }
+        number = number * 10 + digit;
+    }
+    return true;
 }
 
 // The formats Allegro's save_bitmap writes.
@@ -119,7 +130,7 @@ bool ParseCommandLine(int argc, char** argv, HostConfig& config, std::string& er
             return false;
         }
         const char* value = argv[++i];
-        long number = 0;
+        unsigned long long number = 0;
         if (flag == "--plugin") {
             config.pluginFile = value;
         } else if (flag == "--data") {
@@ -133,14 +144,21 @@ bool ParseCommandLine(int argc, char** argv, HostConfig& config, std::string& er
                 return false;
             }
             config.screenshot = value;
-        } else if (!ParseNumber(value, number)) {
-            error = flag + " needs a whole number, not '" + value + "'\n";
-            return false;
         } else if (flag == "--seed") {
+            // srand takes an unsigned int, and treats 0 as 1.
+            if (!ParseNumber(value, UINT_MAX, number) || number == 0) {
+                error = "--seed needs a whole number from 1 to " + std::to_string(UINT_MAX) +
+                        ", not '" + value + "'\n";
+                return false;
+            }
             config.seeded = true;
             config.seed = static_cast<unsigned>(number);
+        } else if (!ParseNumber(value, LONG_MAX, number)) {
+            error = flag + " needs a whole number from 0 to " + std::to_string(LONG_MAX) +
+                    ", not '" + value + "'\n";
+            return false;
         } else {
-            config.frames = number;
+            config.frames = static_cast<long>(number);
         }
     }
     if (config.headless && config.frames < 0) {

@@ -5,6 +5,7 @@
 #include "host/game_options.h"
 #include "host/game_session.h"
 #include "host/screens.h"
+#include "host/stop_signals.h"
 
 #include <algorithm>
 #include <allegro.h>
@@ -51,6 +52,7 @@ class FrameLoop {
     void Click(const Targets& targets);
     void Act(const Target& target);
     void Pause(bool askToQuit);
+    void Escape();
     void PlayOn();
     void NewGame();
     void SaveScreenshot();
@@ -66,7 +68,7 @@ class FrameLoop {
     BITMAP* view;  // the window's picture
     Page page = Page::Start;
     bool quit = false;
-    bool quitAsked = false; // paused by Esc: the notice asks
+    bool quitAsked = false; // paused by Esc or the close button: the notice asks
     bool buttonWasDown = false;
     bool pressedOnTarget = false;
     Target pressed{};
@@ -84,7 +86,8 @@ PlaySummary FrameLoop::Run() {
     if (config.headless || bot != nullptr) {
         page = Page::Playing;
     }
-    while (!quit && !summary.dataFailed && (config.frames < 0 || summary.frames < config.frames)) {
+    while (!quit && StopSignal() == 0 && !summary.dataFailed &&
+           (config.frames < 0 || summary.frames < config.frames)) {
         if (clock) {
             clock->WaitForNextFrame();
             ReadKeys();
@@ -109,7 +112,10 @@ PlaySummary FrameLoop::Run() {
 }
 
 void FrameLoop::ReadKeys() {
-    quit = quit || closeRequested != 0;
+    if (closeRequested != 0) {
+        closeRequested = 0;
+        Escape();
+    }
     if (focusLost != 0) {
         focusLost = 0;
         if (page == Page::Playing) {
@@ -122,11 +128,7 @@ void FrameLoop::ReadKeys() {
         if (scancode >= KEY_1 && scancode <= KEY_9 && scancode - KEY_1 < options.Count()) {
             options.Cycle(scancode - KEY_1);
         } else if (scancode == KEY_ESC) {
-            if (page == Page::Playing) {
-                Pause(true);
-            } else {
-                quit = true;
-            }
+            Escape();
         } else if (page == Page::Start && (enter || scancode == KEY_SPACE)) {
             page = Page::Playing;
         } else if (page == Page::Playing && scancode == KEY_P) {
@@ -159,29 +161,35 @@ void FrameLoop::PlayFrame() {
 Targets FrameLoop::Compose() {
     const int x = mouse_x, y = mouse_y;
     if (page == Page::Start) {
-        return screens->DrawStart(view, game, icon, options, x, y);
+        Targets targets = screens->DrawStart(view, game, icon, options, x, y);
+        Screens::DrawPointer(view, x, y);
+        return targets;
     }
     blit(frame, view, 0, 0, 0, 0, kFrameWidth, kFrameHeight);
     Targets targets;
-    const char* keys = "P pause    Esc quit";
+    std::vector<KeyChip> keys = {{"P", "pause", Action::Pause}, {"Esc", "quit", Action::Escape}};
     if (page == Page::Paused && quitAsked) {
         targets = screens->DrawNotice(view, "Quit the game?", {"Esc quits; a click or P plays on."},
                                       {{"Play on", Action::PlayOn}, {"Quit", Action::Quit}}, x, y);
-        keys = "P play on    Esc quit";
+        keys.front() = {"P", "play on", Action::PlayOn};
     } else if (page == Page::Paused) {
         targets = screens->DrawNotice(view, "Paused", {"Click or press P to play on."},
                                       {{"Play on", Action::PlayOn}, {"Quit", Action::Quit}}, x, y);
-        keys = "P play on    Esc quit";
+        keys.front() = {"P", "play on", Action::PlayOn};
     } else if (page == Page::Over) {
         targets = screens->DrawNotice(
             view, "Game over", {"Final score: " + std::to_string(game.GetScore())},
             {{"New game", Action::NewGame}, {"Quit", Action::Quit}}, x, y);
-        keys = "Enter new game    Esc quit";
+        keys.front() = {"N", "new game", Action::NewGame};
     }
     const Targets strip = screens->DrawStrip(view, options, keys, x, y);
     targets.insert(targets.end(), strip.begin(), strip.end());
     if (page == Page::Paused) {
         targets.push_back({{0, 0, kFrameWidth, kFrameHeight}, Action::PlayOn, 0});
+    }
+    // The game draws its pointer only while it plays, and only on its frame.
+    if (bot == nullptr && (page != Page::Playing || y >= kFrameHeight)) {
+        Screens::DrawPointer(view, x, y);
     }
     return targets;
 }
@@ -213,8 +221,14 @@ void FrameLoop::Act(const Target& target) {
     case Action::Play:
         page = Page::Playing;
         break;
+    case Action::Pause:
+        Pause(false);
+        break;
     case Action::PlayOn:
         PlayOn();
+        break;
+    case Action::Escape:
+        Escape();
         break;
     case Action::NewGame:
         NewGame();
@@ -232,6 +246,18 @@ void FrameLoop::Pause(bool askToQuit) {
     quitAsked = askToQuit;
     game.Pause();
     page = Page::Paused;
+}
+
+// Nothing is lost unasked: a game in play or paused asks first, and the
+// question, the start and a finished game quit.
+void FrameLoop::Escape() {
+    if (page == Page::Playing) {
+        Pause(true);
+    } else if (page == Page::Paused && !quitAsked) {
+        quitAsked = true;
+    } else {
+        quit = true;
+    }
 }
 
 void FrameLoop::PlayOn() {

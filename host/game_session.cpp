@@ -1,6 +1,7 @@
 #include "host/game_session.h"
 #include "game/data_file_names.h"
 #include "game/file_checks.h"
+#include "host/path_encoding.h"
 #include "text/typeface.h"
 
 #include <allegro.h>
@@ -48,6 +49,7 @@ class FileRoutines {
     FileRoutines() : own(system_driver == nullptr) {
         if (own) {
             install_allegro(SYSTEM_NONE, &errno, atexit);
+            PassFileNamesUnchanged();
         }
     }
     ~FileRoutines() {
@@ -114,7 +116,5 @@ DataFolderCheck GameSession::CheckDataFolder() const {
                          (fault == nullptr ? "" : fault) + "\n";
     }
     check.summary = std::to_string(check.problems) + " of its data files cannot be read";
-    const char* iconFault = CheckDataFile(DataFile(kIconImage.path).c_str(), kIconImage.kind);
-    check.iconFault = iconFault == nullptr ? "" : std::string(kIconImage.path) + ": " + iconFault;
     return check;
 }

@@ -13,7 +13,6 @@ struct DataFolderCheck {
     int problems = 0;    // the folder itself, or files the game cannot load
     std::string summary; // what stops the game, when something does
     std::string listing;
-    std::string iconFault; // the window's icon, which the game does not need
 };
 
 class GameSession {

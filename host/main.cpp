@@ -7,9 +7,12 @@
 #include "host/frame_loop.h"
 #include "host/game_options.h"
 #include "host/game_session.h"
+#include "host/path_encoding.h"
 #include "host/plugin_library.h"
 #include "host/screens.h"
+#include "host/stop_signals.h"
 #include "host/window_identity.h"
+#include "host/writable_file.h"
 
 #include <allegro.h>
 #include <cstdio>
@@ -33,16 +36,24 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
+std::string NoGame(const HostConfig& config) {
+    return "the game library " + config.pluginFile + " made no game: its GetPlugin returned null";
+}
+
 // The usage with the game's options when its library loads, without them
 // when it does not: help needs no game to be there.
 int Help(const HostConfig& config) {
     std::string error;
     const GetPluginFunction getPlugin = OpenPlugin(config.pluginFile, error);
-    if (getPlugin == nullptr) {
+    IGame* const game = getPlugin != nullptr ? getPlugin() : nullptr;
+    if (game == nullptr) {
         std::fputs(Usage(nullptr).c_str(), stdout);
+        if (getPlugin != nullptr) {
+            Fail(kNoPlugin, NoGame(config));
+        }
         return kOk;
     }
-    GameSession session(getPlugin(), config.dataDir);
+    GameSession session(game, config.dataDir);
     const GameOptions options(session.Game().GetOptions());
     std::fputs(Usage(&options).c_str(), stdout);
     return kOk;
@@ -54,8 +65,9 @@ struct BitmapDeleter {
 
 // Everything the command line asks for is checked before Allegro starts, so a
 // mistake costs no window and comes before any noise of Allegro's drivers.
-int Play(const HostConfig& config, GetPluginFunction getPlugin) {
-    GameSession session(getPlugin(), config.dataDir);
+int Play(const HostConfig& config, IGame* made) {
+    ChooseTextEncoding();
+    GameSession session(made, config.dataDir);
     IGame& game = session.Game();
     GameOptions options(game.GetOptions());
     std::string error;
@@ -64,6 +76,13 @@ int Play(const HostConfig& config, GetPluginFunction getPlugin) {
             return Fail(kUsage, error);
         }
     }
+    if (!config.screenshot.empty() && !CanWrite(config.screenshot, error)) {
+        return Fail(kNoScreenshot,
+                    "cannot save the screenshot " + config.screenshot + ": " + error);
+    }
+    if (!PathReachesGame(session.DataFile(game.GetIconFile()), error)) {
+        return Fail(kDataMissing, error);
+    }
     const DataFolderCheck check = session.CheckDataFolder();
     if (check.problems > 0) {
         return Fail(kDataMissing,
@@ -71,10 +90,6 @@ int Play(const HostConfig& config, GetPluginFunction getPlugin) {
     }
     if (!StartAllegro(config.headless, error)) {
         return Fail(kNoAllegro, error);
-    }
-    Autoplayer bot;
-    if (config.autoplay && !bot.Load(config.dataDir, error)) {
-        return Fail(kDataMissing, error);
     }
     Screens screens;
     std::unique_ptr<BITMAP, BitmapDeleter> icon;
@@ -86,16 +101,23 @@ int Play(const HostConfig& config, GetPluginFunction getPlugin) {
         if (!OpenWindow(title, kFrameWidth, kWindowHeight, error)) {
             return Fail(kNoAllegro, error);
         }
-        icon.reset(LoadImageFile(session.DataFile(game.GetIconFile()).c_str(), DataKind::Icon));
-        if (!check.iconFault.empty()) {
-            std::fprintf(stderr, "shardfall-host: the window has no icon: %s\n",
-                         check.iconFault.c_str());
+        const char* iconFault = nullptr;
+        icon.reset(LoadImageFile(session.DataFile(game.GetIconFile()).c_str(), DataKind::Icon,
+                                 &iconFault));
+        if (icon == nullptr) {
+            std::fprintf(stderr, "shardfall-host: warning: the window has no icon: %s: %s\n",
+                         game.GetIconFile(), iconFault != nullptr ? iconFault : "cannot be read");
         }
         SetWindowIdentity(game.GetName(), icon.get());
         // The bot owns the mouse variables; a mouse driver would overwrite them.
         if (!InstallDevices(!config.autoplay, error)) {
             return Fail(kNoAllegro, error);
         }
+    }
+    // Once the window has set the pixel format the game's frames are drawn in.
+    Autoplayer bot;
+    if (config.autoplay && !bot.Load(config.dataDir, error)) {
+        return Fail(kDataMissing, error);
     }
     std::srand(config.seeded ? config.seed : static_cast<unsigned>(std::time(nullptr)));
     if (!session.Start()) {
@@ -136,5 +158,13 @@ int main(int argc, char** argv) {
     if (getPlugin == nullptr) {
         return Fail(kNoPlugin, "cannot load the game " + config.pluginFile + ": " + error);
     }
-    return Play(config, getPlugin);
+    IGame* const game = getPlugin();
+    if (game == nullptr) {
+        return Fail(kNoPlugin, NoGame(config));
+    }
+    const int code = Play(config, game);
+    if (StopSignal() != 0) {
+        DieOfStopSignal();
+    }
+    return code;
 }

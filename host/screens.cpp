@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kMargin = 8;
+constexpr int kChipPadding = 6;
+constexpr int kChipGap = 4;
 constexpr int kRowHeight = 30;
 constexpr int kRowStep = 34;
 constexpr int kButtonHeight = 40;
@@ -123,8 +125,8 @@ Targets Screens::DrawStart(BITMAP* view, IGame& game, BITMAP* icon, const GameOp
     // From the top: icon, title, credits, description.
     int y = 20;
     if (icon != nullptr) {
-        stretch_blit(icon, view, 0, 0, icon->w, icon->h, centre - icon->w, y, 2 * icon->w,
-                     2 * icon->h);
+        masked_stretch_blit(icon, view, 0, 0, icon->w, icon->h, centre - icon->w, y, 2 * icon->w,
+                            2 * icon->h);
         y += 2 * icon->h + 4;
     }
     Centred(view, title, game.GetName(), centre, y, colours.gold);
@@ -176,31 +178,62 @@ Targets Screens::DrawStart(BITMAP* view, IGame& game, BITMAP* icon, const GameOp
     return targets;
 }
 
-Targets Screens::DrawStrip(BITMAP* view, const GameOptions& options, const std::string& keys,
-                           int pointerX, int pointerY) {
+Box Screens::DrawChip(BITMAP* view, int x, int w, const std::string& key, const std::string& label,
+                      int pointerX, int pointerY) {
+    const Palette colours;
+    const Box chip = {x, kFrameHeight + 5, w, kStripHeight - 9};
+    if (chip.Contains(pointerX, pointerY)) {
+        rectfill(view, chip.x, chip.y, chip.x + chip.w - 1, chip.y + chip.h - 1, colours.button);
+    }
+    const int textY = kFrameHeight + (kStripHeight - typeface_text_height(small)) / 2;
+    Text(view, small, key, chip.x + kChipPadding, textY, colours.gold);
+    Text(view, small, label, chip.x + kChipPadding + Width(small, key), textY, colours.white);
+    return chip;
+}
+
+Targets Screens::DrawStrip(BITMAP* view, const GameOptions& options,
+                           const std::vector<KeyChip>& keys, int pointerX, int pointerY) {
     const Palette colours;
     rectfill(view, 0, kFrameHeight, kFrameWidth - 1, kWindowHeight - 1, colours.strip);
     hline(view, 0, kFrameHeight, kFrameWidth - 1, colours.gold);
-    const int textY = kFrameHeight + (kStripHeight - typeface_text_height(small)) / 2;
     Targets targets;
     int x = kMargin;
     for (int i = 0; i < options.Count(); ++i) {
         const std::string number = std::to_string(i + 1) + " ";
-        const std::string text = OptionText(options, i);
-        const int w = Width(small, number) + Width(small, text) + 2 * 6;
-        const Box chip = {x, kFrameHeight + 5, w, kStripHeight - 9};
-        if (chip.Contains(pointerX, pointerY)) {
-            rectfill(view, chip.x, chip.y, chip.x + chip.w - 1, chip.y + chip.h - 1,
-                     colours.button);
+        int widest = 0;
+        for (const std::string& choice : options.Choices(i)) {
+            widest = std::max(widest, Width(small, std::string(options.Label(i)) + ": " + choice));
         }
-        Text(view, small, number, chip.x + 6, textY, colours.gold);
-        Text(view, small, text, chip.x + 6 + Width(small, number), textY, colours.white);
+        const int w = Width(small, number) + widest + 2 * kChipPadding;
+        const Box chip = DrawChip(view, x, w, number, OptionText(options, i), pointerX, pointerY);
         targets.push_back({chip, Action::ChangeOption, i});
-        x += w + 4;
+        x += w + kChipGap;
     }
-    typeface_textout_right_aa_ex(view, small, keys.c_str(), kFrameWidth - kMargin, textY,
-                                 colours.grey, -1);
+    x = kFrameWidth - kMargin + kChipGap;
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+        const int w = Width(small, key->key + " ") + Width(small, key->label) + 2 * kChipPadding;
+        x -= w + kChipGap;
+        targets.push_back(
+            {DrawChip(view, x, w, key->key + " ", key->label, pointerX, pointerY), key->action, 0});
+    }
     return targets;
+}
+
+void Screens::DrawPointer(BITMAP* view, int x, int y) {
+    // An arrow, white with a black edge, so it shows on light and dark alike.
+    const int arrow[] = {0, 0, 0, 17, 4, 13, 7, 19, 10, 18, 7, 12, 12, 12};
+    constexpr int kCorners = sizeof arrow / sizeof arrow[0] / 2;
+    int points[2 * kCorners];
+    for (int i = 0; i < kCorners; ++i) {
+        points[2 * i] = x + arrow[2 * i];
+        points[2 * i + 1] = y + arrow[2 * i + 1];
+    }
+    polygon(view, kCorners, points, makecol(255, 255, 255));
+    for (int i = 0; i < kCorners; ++i) {
+        const int next = (i + 1) % kCorners;
+        line(view, points[2 * i], points[2 * i + 1], points[2 * next], points[2 * next + 1],
+             makecol(0, 0, 0));
+    }
 }
 
 Targets Screens::DrawNotice(BITMAP* view, const std::string& first,

@@ -24,7 +24,8 @@ struct Box {
     bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
 };
 
-enum class Action { Play, PlayOn, NewGame, Quit, ChangeOption };
+// Escape does what the Esc key does on the page on show.
+enum class Action { Play, Pause, PlayOn, NewGame, Escape, Quit, ChangeOption };
 
 struct Target {
     Box box;
@@ -35,6 +36,13 @@ struct Target {
 using Targets = std::vector<Target>;
 
 struct NoticeButton {
+    std::string label;
+    Action action;
+};
+
+// A chip of the strip that stands for a key: "P pause".
+struct KeyChip {
+    std::string key;
     std::string label;
     Action action;
 };
@@ -52,8 +60,10 @@ class Screens {
     // The whole window. icon may be null. The pointer lights what it is over.
     Targets DrawStart(BITMAP* view, IGame& game, BITMAP* icon, const GameOptions& options,
                       int pointerX, int pointerY);
-    // The strip below the game: each option with its key, then the keys hint.
-    Targets DrawStrip(BITMAP* view, const GameOptions& options, const std::string& keys,
+    // The strip below the game: each option with its key from the left, each as
+    // wide as its widest choice so no chip moves when a value changes; the key
+    // chips from the right.
+    Targets DrawStrip(BITMAP* view, const GameOptions& options, const std::vector<KeyChip>& keys,
                       int pointerX, int pointerY);
     // A box over the middle of the board: a first line in large letters, more
     // lines, and buttons in a row.
@@ -61,7 +71,13 @@ class Screens {
                        const std::vector<std::string>& lines,
                        const std::vector<NoticeButton>& buttons, int pointerX, int pointerY);
 
+    // The host's own mouse pointer, its tip at (x, y), where the game draws none.
+    static void DrawPointer(BITMAP* view, int x, int y);
+
   private:
+    // A chip's text at x, its key in gold; returns the chip's place.
+    Box DrawChip(BITMAP* view, int x, int w, const std::string& key, const std::string& label,
+                 int pointerX, int pointerY);
     void DrawButton(BITMAP* view, const Box& box, const std::string& label, bool lit);
 
     TYPEFACE* title = nullptr;

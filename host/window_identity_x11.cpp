@@ -20,8 +20,15 @@ namespace {
 // Characters an XPM pixel code may use: printable, no quote or backslash.
 const char kCodeChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-*/";
 
+constexpr int kTransparent = -1;
+
+// kTransparent where the picture holds Allegro's mask colour (magenta), which
+// Allegro's own drawing leaves out too.
 int Rgb(BITMAP* icon, int x, int y) {
     const int c = getpixel(icon, x, y);
+    if (c == bitmap_mask_color(icon)) {
+        return kTransparent;
+    }
     const int depth = bitmap_color_depth(icon);
     return getr_depth(depth, c) << 16 | getg_depth(depth, c) << 8 | getb_depth(depth, c);
 }
@@ -53,8 +60,8 @@ std::vector<std::string> Xpm(BITMAP* icon) {
     for (auto& entry : colours) {
         entry.second = index;
         char colour[8];
-        std::snprintf(colour, sizeof colour, "%06X", static_cast<unsigned>(entry.first));
-        lines.push_back(code(index++) + " c #" + colour);
+        std::snprintf(colour, sizeof colour, "#%06X", static_cast<unsigned>(entry.first));
+        lines.push_back(code(index++) + " c " + (entry.first == kTransparent ? "None" : colour));
     }
     for (int y = 0; y < icon->h; ++y) {
         std::string row;
@@ -73,7 +80,9 @@ std::vector<unsigned long> NetWmIcon(BITMAP* icon) {
                                            static_cast<unsigned long>(icon->h)};
     for (int y = 0; y < icon->h; ++y) {
         for (int x = 0; x < icon->w; ++x) {
-            property.push_back(0xFF000000ul | static_cast<unsigned long>(Rgb(icon, x, y)));
+            const int rgb = Rgb(icon, x, y);
+            property.push_back(
+                rgb == kTransparent ? 0ul : 0xFF000000ul | static_cast<unsigned long>(rgb));
         }
     }
     return property;

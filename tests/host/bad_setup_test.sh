@@ -7,6 +7,7 @@
 set -euo pipefail
 host=$1
 data=$2
+null_plugin=$5
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 unset DISPLAY
@@ -82,6 +83,30 @@ expect 2 "--screenshot needs a file ending in .bmp, .pcx or .tga, not '$tmp/last
     --headless --screenshot "$tmp/last.png"
 expect 3 "cannot load the game $tmp/none.so" --headless --plugin "$tmp/none.so"
 
+# The screenshot's place is tried at the start, and the file is not left there
+# when the host stops for another reason.
+expect 5 "cannot save the screenshot $tmp/none/last.bmp: No such file or directory" \
+    --headless --screenshot "$tmp/none/last.bmp"
+mkdir "$tmp/folder.bmp"
+expect 5 "cannot save the screenshot $tmp/folder.bmp: it is a folder" \
+    --headless --screenshot "$tmp/folder.bmp"
+fresh_data
+rm "$tmp/data/gfx/jewel7.tga"
+expect 1 "gfx/jewel7.tga" --headless --screenshot "$tmp/new.bmp" --data "$tmp/data"
+[ ! -e "$tmp/new.bmp" ] || fail "the screenshot's trial left a file behind"
+
+# Numbers are digits alone, and a seed deals a game no other seed deals: srand
+# takes 32 bits and treats 0 as 1.
+for value in " 5" "5 " "+5" "-1" "5x" "" "9223372036854775808"; do
+    expect 2 "--frames needs a whole number from 0 to 9223372036854775807, not '$value'" \
+        --headless --frames "$value"
+done
+for value in 0 4294967296 " 7" "7 "; do
+    expect 2 "--seed needs a whole number from 1 to 4294967295, not '$value'" \
+        --headless --seed "$value"
+done
+"$host" --headless --frames 5 --seed 4294967295 >/dev/null || fail "the largest seed was refused"
+
 # Help, short or long, needs no display and lists every option with its choices.
 for flag in -h --help; do
     "$host" "$flag" >"$tmp/out" 2>"$tmp/err" || fail "$flag failed: $(cat "$tmp/err")"
@@ -95,4 +120,11 @@ done
 # A choice by name or by number is accepted.
 "$host" --headless --frames 10 --option "swipe=click only" --option sound=0 >/dev/null ||
     fail "options given by name and number were refused"
+
+# A library whose GetPlugin makes no game: a clear refusal, and help that still
+# shows the switches and says why the game's options are missing.
+expect 3 "$null_plugin made no game: its GetPlugin returned null" --headless --plugin "$null_plugin"
+"$host" --help --plugin "$null_plugin" >"$tmp/out" 2>"$tmp/err" || fail "help failed: $(cat "$tmp/err")"
+grep -qF -- "--option KEY=VALUE" "$tmp/out" || fail "help without a game shows no switches"
+grep -qF "GetPlugin returned null" "$tmp/err" || fail "help did not say the library made no game"
 echo PASS

@@ -1,52 +1,30 @@
 #!/usr/bin/env bash
 # The host in a real X window on a virtual display, played with real X events.
 # Clicks are tapped, press and release sent at once as a touchpad's tap sends
-# them, unless a case drags. Shown here: the window's class and icon; taps
+# them, unless a case drags or holds. Shown here: the window's class and
+# icon, its magenta corners transparent, and a warning when it is missing or
+# damaged; the host's pointer on the start, pause and game-over screens; taps
 # start the game and select and swap two gems into a run that scores; a drag
 # swipes with swipe on and only selects with it off; the pause and game-over
-# notices answer a tap; Esc asks before quitting; the close button ends the
-# host. Screenshots of the start, pause, swap and game-over screens are left
+# notices answer a tap; Esc and the close button ask before a game is lost,
+# also on the pause notice; pause and the quit question reached by clicks on
+# the strip alone; option chips that stay in place as their values change.
+# Screenshots of the start, pause, swap, quit and game-over screens are left
 # in OUT.
 set -euo pipefail
 host=$1
 data=$2
 out=$3
 close_request=$4
-tmp=$(mktemp -d)
-xvfb=
-game=
-cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$tmp/err" ] && cat "$tmp/err" >&2
-    exit 1
-}
-
-# A display of our own, numbered by the server.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    sleep 0.1
-done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$tmp/display")
-
-# Allegro told to use no sound card: the machine without a sound device, and
-# without the configuration cache that ALSA leaves behind when it looks for one.
-export HOME=$tmp
-printf '[sound]\ndigi_card = 0\n' >"$HOME/.allegrorc"
+. "$(dirname "$0")/window_session.sh"
 
 # Seed 42 deals a board where swapping cells (3, 1) and (3, 2) lines up three;
 # seed 2928 deals one without a move, so that game is over at once.
 # Where the host puts what these cases click, in its 640x512 window:
 play=(320 446)        # start screen: Play
+pause_chip=(560 496)  # strip: P pause, P play on, N new game
+quit_chip=(620 496)   # strip: Esc quit
+sound_chip=(458 496)  # strip: the right end of the third option, sound
 swipe_option=(320 334) # start screen: the second option, swipe
 left_button=(132 264) # notices: Play on, New game
 quit_button=(302 264) # notices: Quit
@@ -68,6 +46,54 @@ launch() {
 }
 
 tap() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# hold X Y: a held click, the button down for a while before it comes up.
+hold() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+    sleep 0.3
+    xdotool mouseup 1
+}
+
+# pixel X Y: the window's colour there, as RRGGBB.
+pixel() { import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'; }
+
+# pointer_shown X Y WHAT: with the mouse at (X, Y) a white arrow lies under
+# it, and is gone once the mouse moves to the strip.
+pointer_shown() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.4
+    [ "$(pixel $(($1 + 3)) $(($2 + 10)))" = FFFFFF ] || fail "no pointer on $3"
+    xdotool mousemove --window "$window" 300 505
+    sleep 0.4
+    [ "$(pixel $(($1 + 3)) $(($2 + 10)))" != FFFFFF ] || fail "the pointer on $3 stayed behind"
+}
+
+# notice_shown: the gold edge of a notice over the board.
+notice_shown() { [ "$(pixel 37 132)" = F0C85A ]; }
+
+# icon_property FILE: the _NET_WM_ICON the window should carry for FILE,
+# magenta standing for a transparent pixel.
+icon_property() {
+    convert "$1" -depth 8 rgb:- | od -An -tu1 -v |
+        awk -v size="$(identify -format '%w,%h' "$1")" '
+        { for (i = 1; i <= NF; i++) v[n++] = $i }
+        END {
+            out = size
+            for (i = 0; i < n; i += 3) {
+                if (v[i] == 255 && v[i + 1] == 0 && v[i + 2] == 255) {
+                    out = out ",0"
+                } else {
+                    out = out sprintf(",%.0f", 4278190080 + v[i] * 65536 + v[i + 1] * 256 + v[i + 2])
+                }
+            }
+            print out
+        }'
+}
+window_icon() {
+    xprop -id "$window" -notype -f _NET_WM_ICON 32c ' $0+\n' _NET_WM_ICON |
+        sed 's/^_NET_WM_ICON //' | tr -d ' '
+}
+strip_picture() { import -window "$window" -crop 640x32+0+480 +repage rgb:- | md5sum; }
 
 # drag X1 Y1 X2 Y2: press, move with the button held, release.
 drag() {
@@ -128,17 +154,16 @@ echo "== taps: start, pause and play on, select and swap"
 launch --seed 42 --screenshot "$tmp/last.bmp"
 xprop -id "$window" WM_CLASS | grep -qF '"shardfall", "Shardfall"' ||
     fail "the window's class is $(xprop -id "$window" WM_CLASS)"
-icon=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c ' $0+\n' _NET_WM_ICON |
-    sed 's/^_NET_WM_ICON //' | tr -d ' ')
-expected=$(convert "$data/icon.bmp" -depth 8 rgb:- | od -An -tu1 -v |
-    awk -v size="$(identify -format '%w,%h' "$data/icon.bmp")" '
-        { for (i = 1; i <= NF; i++) v[n++] = $i }
-        END { out = size; for (i = 0; i < n; i += 3) out = out sprintf(",%.0f", 4278190080 + v[i] * 65536 + v[i + 1] * 256 + v[i + 2]); print out }')
-[ "$icon" = "$expected" ] || fail "the window's icon is not the game's icon file"
+[ "$(window_icon)" = "$(icon_property "$data/icon.bmp")" ] ||
+    fail "the window's icon is not the game's icon file"
+pointer_shown 30 200 "the start screen"
 import -window "$window" "$out/window_start.png"
 tap "${play[@]}"
 settle
 xdotool key p
+sleep 0.3
+pointer_shown 53 150 "the pause notice"
+xdotool mousemove --window "$window" 53 150
 sleep 0.3
 import -window "$window" "$out/window_pause.png"
 tap "${left_button[@]}"
@@ -161,11 +186,14 @@ tap "${play[@]}"
 settle
 drag "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
 settle
-xdotool key Escape
+xdotool key p
 sleep 0.3
+xdotool key Escape
+sleep 0.5
+kill -0 "$game" 2>/dev/null || fail "Esc on the pause notice quit without asking"
 mark=$(date +%s%N)
 xdotool key Escape
-finish "Esc on the pause notice"
+finish "Esc on the quit question"
 [ "$(field score)" -gt 0 ] || fail "the drag with swipe on did not swap"
 
 echo "== swipe turned off by a tap on its option: a drag only selects"
@@ -194,6 +222,9 @@ echo "== the game-over notice: a tap starts a new game"
 launch --seed 2928
 tap "${play[@]}"
 settle
+pointer_shown 53 150 "the game-over notice"
+xdotool mousemove --window "$window" 53 150
+sleep 0.3
 import -window "$window" "$out/window_over.png"
 tap "${left_button[@]}"
 settle
@@ -209,12 +240,82 @@ tap "${quit_button[@]}"
 finish "a tap on Quit"
 [ "$(field ended)" = yes ] || fail "the game was not over: $(cat "$tmp/out")"
 
-echo "== the close button"
+echo "== the close button asks during play and on the pause notice; asked again it quits"
 launch --seed 42
 tap "${play[@]}"
 settle
+"$close_request" "$window"
+sleep 0.5
+kill -0 "$game" 2>/dev/null || fail "the close button quit a game in play without asking"
+notice_shown || fail "the close button showed no question"
+tap "${left_button[@]}"
+sleep 0.3
+xdotool key p
+sleep 0.3
+"$close_request" "$window"
+sleep 0.5
+kill -0 "$game" 2>/dev/null || fail "the close button quit a paused game without asking"
 mark=$(date +%s%N)
 "$close_request" "$window"
-finish "the close button"
+finish "the close button on the quit question"
 [ "$(field frames)" -lt 100000 ] || fail "the close button did not end the game"
+
+echo "== by clicks alone: pause, play on, the quit question, Quit"
+launch --seed 42
+tap "${play[@]}"
+settle
+tap "${pause_chip[@]}"
+sleep 0.3
+notice_shown || fail "a tap on the pause chip did not pause"
+tap "${pause_chip[@]}"
+sleep 0.3
+! notice_shown || fail "a tap on the play-on chip did not play on"
+hold "${quit_chip[@]}"
+sleep 0.5
+notice_shown || fail "a tap on the quit chip did not ask"
+kill -0 "$game" 2>/dev/null || fail "a tap on the quit chip quit without asking"
+import -window "$window" "$out/window_quit_chip.png"
+mark=$(date +%s%N)
+tap "${quit_button[@]}"
+finish "a tap on Quit after the quit chip"
+
+echo "== the option chips keep their places: five taps on one spot cycle the sound"
+launch --seed 42
+tap "${play[@]}"
+settle
+xdotool mousemove --window "$window" "${sound_chip[@]}"
+sleep 0.3
+before=$(strip_picture)
+tap "${sound_chip[@]}"
+sleep 0.3
+[ "$(strip_picture)" != "$before" ] || fail "a tap on the sound chip changed nothing"
+for _ in 1 2 3 4; do
+    tap "${sound_chip[@]}"
+    sleep 0.3
+done
+[ "$(strip_picture)" = "$before" ] || fail "five taps on one spot did not bring the sound back"
+ask_quit
+
+echo "== the icon: magenta corners stay transparent; a missing or damaged one is warned of"
+cp -r "$data" "$tmp/data"
+convert "$data/icon.bmp" -fill magenta -draw 'point 0,0' -draw 'point 31,31' "BMP3:$tmp/data/icon.bmp"
+launch --seed 42 --data "$tmp/data"
+[ "$(pixel 288 20)" = 101428 ] || fail "the start screen draws the icon's corner opaque"
+tap "${play[@]}"
+[ "$(window_icon)" = "$(icon_property "$tmp/data/icon.bmp")" ] ||
+    fail "the icon's magenta corners are not transparent"
+[ "$(window_icon | cut -d, -f3)" = 0 ] || fail "the icon's corner is drawn opaque"
+ask_quit
+rm "$tmp/data/icon.bmp"
+launch --seed 42 --data "$tmp/data"
+tap "${play[@]}"
+ask_quit
+grep -qF "warning: the window has no icon: icon.bmp: missing" "$tmp/err" ||
+    fail "no warning of the missing icon"
+printf 'BM not a picture' >"$tmp/data/icon.bmp"
+launch --seed 42 --data "$tmp/data"
+tap "${play[@]}"
+ask_quit
+grep -qF "warning: the window has no icon: icon.bmp: " "$tmp/err" ||
+    fail "no warning of the damaged icon"
 echo PASS

@@ -1,5 +1,6 @@
-// The floor under every frame: one full-screen copy of the background.
-// Other figures are read as multiples of this one.
+// The floor under every frame: one full-screen copy of the background. Every
+// benchmark program times it, so each figure is read as a multiple of the
+// blit timed in the same run.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
