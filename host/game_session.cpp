@@ -1,31 +1,31 @@
 #include "host/game_session.h"
 #include "game/data_file_names.h"
 
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
 namespace {
 
-// Empty for a file the game can read, else what stops it.
+// Empty for a file the game can read, else what stops it. The path is UTF-8,
+// which Windows's narrow file calls misread.
 const char* Fault(const std::string& path) {
+    const std::filesystem::path file = std::filesystem::u8path(path);
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (!std::filesystem::exists(status)) {
         return "missing";
     }
     if (!std::filesystem::is_regular_file(status)) {
         return "not a file";
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
         return "unreadable";
     }
-    const bool empty = std::fgetc(file) == EOF;
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return failed ? "unreadable" : empty ? "empty" : "";
+    const bool empty = stream.get() == std::ifstream::traits_type::eof();
+    return stream.bad() ? "unreadable" : empty ? "empty" : "";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "host/game_options.h"
 #include "host/game_session.h"
 #include "host/plugin_library.h"
+#include "host/program_arguments.h"
 #include "host/screens.h"
 #include "host/window_identity.h"
 
@@ -119,9 +120,10 @@ int Play(const HostConfig& config, GetPluginFunction getPlugin) {
 } // namespace
 
 int main(int argc, char** argv) {
+    ProgramArguments arguments(argc, argv);
     HostConfig config;
     std::string error;
-    if (!ParseCommandLine(argc, argv, config, error)) {
+    if (!ParseCommandLine(arguments.Count(), arguments.Values(), config, error)) {
         std::fprintf(stderr, "shardfall-host: %s", error.c_str());
         return kUsage;
     }
