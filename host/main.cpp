@@ -3,6 +3,7 @@
 #include "host/allegro_setup.h"
 #include "host/autoplayer.h"
 #include "host/command_line.h"
+#include "host/default_paths.h"
 #include "host/frame_loop.h"
 #include "host/game_options.h"
 #include "host/game_session.h"
@@ -79,7 +80,7 @@ int Play(const HostConfig& config, GetPluginFunction getPlugin) {
     Screens screens;
     std::unique_ptr<BITMAP, BitmapDeleter> icon;
     if (!config.headless) {
-        if (!screens.Load(SHARDFALL_HOST_FONT_DIR, error)) {
+        if (!screens.Load(HostFontDir(), error)) {
             return Fail(kNoAllegro, error);
         }
         const std::string title = std::string(game.GetName()) + " " + game.GetVersion();
