@@ -12,6 +12,12 @@ namespace {
 const char* const kNoWindow =
     "; --headless plays without one, e.g. --headless --autoplay --screenshot last.bmp";
 
+void WarnMissing(const char* device) {
+    const bool reason = allegro_error[0] != '\0';
+    std::fprintf(stderr, "shardfall-host: no %s%s%s%s; carrying on without one\n", device,
+                 reason ? " (" : "", allegro_error, reason ? ")" : "");
+}
+
 } // namespace
 
 bool StartAllegro(bool headless, std::string& error) {
@@ -39,15 +45,13 @@ bool OpenWindow(const std::string& title, int width, int height, std::string& er
     return true;
 }
 
-bool InstallDevices(bool withMouse, std::string& error) {
+void InstallDevices(bool withMouse) {
     install_timer();
     if (install_keyboard() != 0) {
-        error = "no keyboard";
-        return false;
+        WarnMissing("keyboard");
     }
     if (withMouse && !InstallMouse()) {
-        error = "no mouse";
-        return false;
+        WarnMissing("mouse");
     }
     // Without a device Allegro may fail, or succeed with its silent driver.
     const bool installed = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0;
@@ -58,5 +62,4 @@ bool InstallDevices(bool withMouse, std::string& error) {
     if (!installed) {
         install_sound(DIGI_NONE, MIDI_NONE, nullptr);
     }
-    return true;
 }

@@ -90,9 +90,7 @@ int Play(const HostConfig& config, GetPluginFunction getPlugin) {
         icon.reset(load_bitmap(session.DataFile(game.GetIconFile()).c_str(), nullptr));
         SetWindowIdentity(game.GetName(), icon.get());
         // The bot owns the mouse variables; a mouse driver would overwrite them.
-        if (!InstallDevices(!config.autoplay, error)) {
-            return Fail(kNoAllegro, error);
-        }
+        InstallDevices(!config.autoplay);
     }
     std::srand(config.seeded ? config.seed : static_cast<unsigned>(std::time(nullptr)));
     if (!session.Start()) {
