@@ -14,24 +14,27 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-# play DIR [host options...]: a short headless game by the host copied to DIR.
+# play DIR [host options...]: a short headless game by the host copied to DIR,
+# with everything it and Wine say.
 play() {
     local dir=$1
     shift
     "$wine" "$dir/shardfall-host.exe" --headless --autoplay --seed 4 --frames 600 "$@" 2>&1
 }
+summary_of() { grep -a '^frames=' <<<"$1" || true; }
 
 copy="$tmp/Spiele für alle/Shardfall"
 mkdir -p "$(dirname "$copy")"
 cp -r "$folder" "$copy"
-summary=$(play "$copy") || fail "the copied folder did not play: $summary"
-grep -q '^frames=600 ' <<<"$summary" || fail "the copied folder played: $summary"
+output=$(play "$copy") || fail "the copied folder did not play: $output"
+summary=$(summary_of "$output")
+grep -q '^frames=600 ' <<<"$summary" || fail "the copied folder played: $output"
 echo "$summary"
 
 for name in "данные игры" "ゲームのデータ" "données à côté"; do
     mv "$copy/data" "$tmp/$name"
     output=$(play "$copy" --data "$tmp/$name") || fail "no game from '$name': $output"
-    [ "$output" = "$summary" ] || fail "from '$name' the game played: $output"
+    [ "$(summary_of "$output")" = "$summary" ] || fail "from '$name' the game played: $output"
     # Without its own data beside it, the host names the folder it was given.
     output=$(play "$copy" --data "$tmp/$name-gone") && fail "played from a missing folder"
     grep -qF "$name-gone" <<<"$output" || fail "the missing folder's name is lost: $output"
