@@ -35,7 +35,7 @@ Box Differences(BITMAP* a, BITMAP* b) {
 }
 
 TEST(HostAllegro, IsAllegroFourPointTwo) {
-    std::printf("Beside Allegro %s (alleg42.dll)\n", allegro_id);
+    std::printf("Beside %s (alleg42.dll)\n", allegro_id);
     EXPECT_EQ(std::string(allegro_id).rfind("Allegro 4.2.", 0), 0u) << allegro_id;
 }
 
