@@ -46,6 +46,12 @@ class QuietStderr {
 #endif
 };
 
+void WarnMissing(const char* device) {
+    const bool reason = allegro_error[0] != '\0';
+    std::fprintf(stderr, "shardfall-host: no %s%s%s%s; carrying on without one\n", device,
+                 reason ? " (" : "", allegro_error, reason ? ")" : "");
+}
+
 } // namespace
 
 bool StartAllegro(bool headless, std::string& error) {
@@ -74,15 +80,13 @@ bool OpenWindow(const std::string& title, int width, int height, std::string& er
     return true;
 }
 
-bool InstallDevices(bool withMouse, std::string& error) {
+void InstallDevices(bool withMouse) {
     install_timer();
     if (install_keyboard() != 0) {
-        error = "no keyboard";
-        return false;
+        WarnMissing("keyboard");
     }
     if (withMouse && !InstallMouse()) {
-        error = "no mouse";
-        return false;
+        WarnMissing("mouse");
     }
     // Without a device Allegro may fail, or succeed with its silent driver.
     bool installed = false;
@@ -97,5 +101,4 @@ bool InstallDevices(bool withMouse, std::string& error) {
     if (!installed) {
         install_sound(DIGI_NONE, MIDI_NONE, nullptr);
     }
-    return true;
 }

@@ -15,8 +15,8 @@ bool StartAllegro(bool headless, std::string& error);
 bool OpenWindow(const std::string& title, int width, int height, std::string& error);
 
 // The timer, the keyboard, the mouse unless withMouse is false (the caller then
-// owns the mouse variables) and digital sound. False with the reason in error
-// when an input device is missing; sound only warns.
-bool InstallDevices(bool withMouse, std::string& error);
+// owns the mouse variables) and digital sound. A missing device is a warning:
+// Wine, for one, offers Allegro no keyboard.
+void InstallDevices(bool withMouse);
 
 #endif

@@ -1,5 +1,6 @@
 #include "host/command_line.h"
 
+#include "host/default_paths.h"
 #include "host/game_options.h"
 
 #include <algorithm>
@@ -102,8 +103,8 @@ std::string Usage(const GameOptions* options) {
 }
 
 bool ParseCommandLine(int argc, char** argv, HostConfig& config, std::string& error) {
-    config.pluginFile = SHARDFALL_PLUGIN_FILE;
-    config.dataDir = SHARDFALL_DATA_DIR;
+    config.pluginFile = DefaultPluginFile();
+    config.dataDir = DefaultDataDir();
     const std::string seeHelp = "\n(shardfall-host --help lists the options)\n";
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];

@@ -13,8 +13,10 @@
 
 namespace {
 
-// Empty for a folder the game can look into, else what stops it.
-std::string FolderFault(const std::string& folder) {
+// Empty for a folder the game can look into, else what stops it. The path is
+// UTF-8, which Windows's narrow file calls misread.
+std::string FolderFault(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::u8path(path);
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(folder, error);
     if (error == std::errc::permission_denied) {

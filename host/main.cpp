@@ -4,11 +4,13 @@
 #include "host/allegro_setup.h"
 #include "host/autoplayer.h"
 #include "host/command_line.h"
+#include "host/default_paths.h"
 #include "host/frame_loop.h"
 #include "host/game_options.h"
 #include "host/game_session.h"
 #include "host/path_encoding.h"
 #include "host/plugin_library.h"
+#include "host/program_arguments.h"
 #include "host/screens.h"
 #include "host/stop_signals.h"
 #include "host/window_identity.h"
@@ -94,7 +96,7 @@ int Play(const HostConfig& config, IGame* made) {
     Screens screens;
     std::unique_ptr<BITMAP, BitmapDeleter> icon;
     if (!config.headless) {
-        if (!screens.Load(SHARDFALL_HOST_FONT_DIR, error)) {
+        if (!screens.Load(HostFontDir(), error)) {
             return Fail(kNoAllegro, error);
         }
         const std::string title = std::string(game.GetName()) + " " + game.GetVersion();
@@ -110,9 +112,7 @@ int Play(const HostConfig& config, IGame* made) {
         }
         SetWindowIdentity(game.GetName(), icon.get());
         // The bot owns the mouse variables; a mouse driver would overwrite them.
-        if (!InstallDevices(!config.autoplay, error)) {
-            return Fail(kNoAllegro, error);
-        }
+        InstallDevices(!config.autoplay);
     }
     // Once the window has set the pixel format the game's frames are drawn in.
     Autoplayer bot;
@@ -145,9 +145,10 @@ int Play(const HostConfig& config, IGame* made) {
 } // namespace
 
 int main(int argc, char** argv) {
+    ProgramArguments arguments(argc, argv);
     HostConfig config;
     std::string error;
-    if (!ParseCommandLine(argc, argv, config, error)) {
+    if (!ParseCommandLine(arguments.Count(), arguments.Values(), config, error)) {
         std::fprintf(stderr, "shardfall-host: %s", error.c_str());
         return kUsage;
     }

@@ -1,5 +1,7 @@
 #include "host/plugin_library.h"
 
+#include "host/wide_text_win.h"
+
 // Windows names its own BITMAP in the GDI headers, which this file does not need.
 #define NOGDI
 #include <windows.h>
@@ -22,7 +24,8 @@ std::string LastError() {
 } // namespace
 
 GetPluginFunction OpenPlugin(const std::string& file, std::string& error) {
-    HMODULE library = LoadLibraryA(file.c_str());
+    // The name is UTF-8, like every path the host holds.
+    HMODULE library = LoadLibraryW(Wide(file).c_str());
     if (library == nullptr) {
         error = LastError();
         return nullptr;

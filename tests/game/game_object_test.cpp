@@ -8,6 +8,7 @@
 namespace {
 
 struct PathCase {
+    const char* name;
     const char* path;
     const char* folder;
 };
@@ -25,11 +26,13 @@ TEST_P(SetDataPathTest, StoresTheFolderWithItsSeparator) {
     EXPECT_STREQ(game.dataPath, GetParam().folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, SetDataPathTest,
-                         testing::Values(PathCase{"D:/play/puzzle/shardfall.dll",
-                                                  "D:/play/puzzle/"},
-                                         PathCase{"/games/shardfall/", "/games/shardfall/"},
-                                         PathCase{"shardfall.dll", "/"}, PathCase{"", "/"}));
+// The rows are named: the Windows run skips two of them by name.
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SetDataPathTest,
+    testing::Values(PathCase{"FileInAFolder", "D:/play/puzzle/shardfall.dll", "D:/play/puzzle/"},
+                    PathCase{"FolderWithItsSeparator", "/games/shardfall/", "/games/shardfall/"},
+                    PathCase{"BareFileName", "shardfall.dll", "/"}, PathCase{"EmptyPath", "", "/"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SetDataPath, SecondCallReplacesTheFirstFolder) {
     Shardfall game;
