@@ -4,8 +4,8 @@
 // calls it cannot avoid, issued directly. Frame and floor deal the same board. The floor draws the
 // texts with the text layer's own per-pixel calls over the cached glyph bytes, so what lies between
 // the two is the game's and the layer's bookkeeping. And a whole Init: loading and composing.
-#include "game/Shardfall.h"
 #include "game/layout.h"
+#include "game/shardfall.h"
 #include "text/typeface.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Two-pixel bevels: the frames of the board, the panels, the value boxes, the
 // whole screen and the bonus bar.
-#include "game/Shardfall.h"
 #include "game/layout.h"
+#include "game/shardfall.h"
 
 // colours: [0] inner top and left, [1] outer top and left, [2] inner bottom
 // and right, [3] outer bottom and right. Later lines win where they cross.

@@ -1,6 +1,6 @@
 // Board rules: pure integer work on `board` and `fell`. The only outside call
 // is rand, one draw per new gem, in the orders the callers rely on to replay.
-#include "game/Shardfall.h"
+#include "game/shardfall.h"
 
 #include <cstdlib>
 #include <utility>

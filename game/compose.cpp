@@ -1,7 +1,7 @@
 // The background, composed once at start-up so that every frame begins with a
 // single copy of it, and the sprites prepared alongside it.
-#include "game/Shardfall.h"
 #include "game/layout.h"
+#include "game/shardfall.h"
 #include "text/typeface.h"
 
 namespace {

@@ -3,8 +3,8 @@
 //
 // A slot that holds no bitmap (before a successful Init) is passed over, so
 // the rest of the frame is still drawn.
-#include "game/Shardfall.h"
 #include "game/layout.h"
+#include "game/shardfall.h"
 #include "text/typeface.h"
 
 #include <cstdint>

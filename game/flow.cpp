@@ -1,6 +1,6 @@
 // A new game, and one frame of the state machine that animates swaps, falls
 // and cascades. Time is counted in Logic calls; nothing reads a clock.
-#include "game/Shardfall.h"
+#include "game/shardfall.h"
 
 namespace {
 

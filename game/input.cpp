@@ -1,6 +1,6 @@
 // The mouse, read in the idle state: which cell is under it, and what a press,
 // a held button or a swipe onto a neighbour does.
-#include "game/Shardfall.h"
+#include "game/shardfall.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // Turns the runs of a full board into points, pop-ups and empty cells, and
 // levels up when the cleared count passes the goal.
-#include "game/Shardfall.h"
+#include "game/shardfall.h"
 
 #include <cstdlib>
 

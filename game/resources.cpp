@@ -1,9 +1,9 @@
 // Loading the data folder's fonts, images and samples, and letting them go.
 // A loader that meets a missing or unreadable file releases its whole group.
-#include "game/Shardfall.h"
 #include "game/data_file_names.h"
 #include "game/data_paths.h"
 #include "game/file_checks.h"
+#include "game/shardfall.h"
 #include "text/typeface.h"
 
 const char* const bitmapFiles[kBitmapSlots] = {

@@ -1,4 +1,4 @@
-#include "game/ScoreCounter.h"
+#include "game/score_counter.h"
 
 ScoreCounter::ScoreCounter() : value(0), shown(0), step(0) {
     SetSpeed(1);

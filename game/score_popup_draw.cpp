@@ -1,7 +1,7 @@
 // A pop-up is drawn into a copy of what lies under it and the copy blended
 // back, so only the figure fades while the background stays as it was.
-#include "game/ScorePopup.h"
 #include "game/layout.h"
+#include "game/score_popup.h"
 #include "text/typeface.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "game/Shardfall.h"
+#include "game/shardfall.h"
 #include "game/data_file_names.h"
 #include "game/layout.h"
 

@@ -1,4 +1,4 @@
-#include "game/Shardfall.h"
+#include "game/shardfall.h"
 
 #include <algorithm>
 #include <allegro.h>

@@ -1,6 +1,6 @@
 // Preparing sprites once at start-up: stretching a sprite's opacity and
 // blurring a soft black shadow from it.
-#include "game/Shardfall.h"
+#include "game/shardfall.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #ifndef SHARDFALL_HOST_GAME_OPTIONS_H
 #define SHARDFALL_HOST_GAME_OPTIONS_H
 
-#include "plugin/IGame.h"
+#include "plugin/igame.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #ifndef SHARDFALL_HOST_GAME_SESSION_H
 #define SHARDFALL_HOST_GAME_SESSION_H
 
-#include "plugin/IGame.h"
+#include "plugin/igame.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 #ifndef SHARDFALL_HOST_PLUGIN_LIBRARY_H
 #define SHARDFALL_HOST_PLUGIN_LIBRARY_H
 
-#include "plugin/IGame.h"
+#include "plugin/igame.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "host/screens.h"
 
-#include "plugin/IGame.h"
+#include "plugin/igame.h"
 #include "text/typeface.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "game/Shardfall.h"
-#include "plugin/IGame.h"
+#include "game/shardfall.h"
+#include "plugin/igame.h"
 
 extern "C" IGame* GetPlugin() {
     return new Shardfall();

@@ -1,4 +1,4 @@
-#include "plugin/IGame.h"
+#include "plugin/igame.h"
 
 #include <allegro.h>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "fault/fault_support.h"
 
-#include "game/Shardfall.h"
 #include "game/data_file_names.h"
 #include "game/file_checks.h"
+#include "game/shardfall.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

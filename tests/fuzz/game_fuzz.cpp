@@ -6,7 +6,7 @@
 #include "game/data_file_names.h"
 #include "game/file_checks.h"
 #include "host/board_reader.h"
-#include "plugin/IGame.h"
+#include "plugin/igame.h"
 
 #include <allegro.h>
 #include <cerrno>

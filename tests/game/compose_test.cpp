@@ -1,6 +1,6 @@
 #include "draw_support.h"
 
-#include "game/Shardfall.h"
+#include "game/shardfall.h"
 #include "text/typeface.h"
 
 #include <algorithm>

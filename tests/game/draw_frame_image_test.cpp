@@ -2,7 +2,7 @@
 // the build tree as frame.bmp so it can be looked at.
 #include "draw_support.h"
 
-#include "game/Shardfall.h"
+#include "game/shardfall.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -4,7 +4,7 @@
 #ifndef SHARDFALL_TESTS_GAME_DRAW_SUPPORT_H
 #define SHARDFALL_TESTS_GAME_DRAW_SUPPORT_H
 
-#include "game/Shardfall.h"
+#include "game/shardfall.h"
 
 #include <allegro.h>
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "draw_support.h"
 
-#include "game/Shardfall.h"
+#include "game/shardfall.h"
 #include "support/board_text.h"
 #include "support/case_rows.h"
 #include "text/typeface.h"

@@ -1,6 +1,6 @@
 #include "draw_support.h"
 
-#include "game/ScorePopup.h"
+#include "game/score_popup.h"
 #include "text/typeface.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "game/ScoreCounter.h"
-#include "game/ScorePopup.h"
+#include "game/score_counter.h"
+#include "game/score_popup.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,6 +1,6 @@
 // The plug-in as a host sees it: the built shared object, opened with dlopen,
 // driven only through the interface header and by vtable position.
-#include "plugin/IGame.h"
+#include "plugin/igame.h"
 
 #include <cstdio>
 #include <cstring>

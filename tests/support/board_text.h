@@ -3,7 +3,7 @@
 #ifndef SHARDFALL_TESTS_BOARD_TEXT_H
 #define SHARDFALL_TESTS_BOARD_TEXT_H
 
-#include "game/Shardfall.h"
+#include "game/shardfall.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #ifndef SHARDFALL_TESTS_GAME_HARNESS_H
 #define SHARDFALL_TESTS_GAME_HARNESS_H
 
-#include "game/Shardfall.h"
+#include "game/shardfall.h"
 #include "support/board_text.h"
 
 #include <allegro.h>

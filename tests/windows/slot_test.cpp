@@ -1,7 +1,7 @@
 // Every operation of the DLL reached through its slot, as a Windows host calls it.
 #include "tests/windows/slot_game.h"
 
-#include "plugin/IGame.h"
+#include "plugin/igame.h"
 
 #include <allegro.h>
 #include <filesystem>

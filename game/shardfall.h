@@ -20,9 +20,9 @@
 #ifndef SHARDFALL_GAME_SHARDFALL_H
 #define SHARDFALL_GAME_SHARDFALL_H
 
-#include "game/ScoreCounter.h"
-#include "game/ScorePopup.h"
-#include "plugin/IGame.h"
+#include "game/score_counter.h"
+#include "game/score_popup.h"
+#include "plugin/igame.h"
 
 #include <allegro.h>
 #include <vector>

@@ -1,7 +1,7 @@
 // The score: the true value, and a shown figure that counts up towards it a
 // few points per frame, faster as the multiplier grows.
-#ifndef SHARDFALL_GAME_SCORECOUNTER_H
-#define SHARDFALL_GAME_SCORECOUNTER_H
+#ifndef SHARDFALL_GAME_SCORE_COUNTER_H
+#define SHARDFALL_GAME_SCORE_COUNTER_H
 
 class ScoreCounter {
   public:

@@ -1,7 +1,7 @@
 // A floating score figure: it rises a quarter of a pixel per frame and lives
 // 128 frames, its opacity falling with its remaining life.
-#ifndef SHARDFALL_GAME_SCOREPOPUP_H
-#define SHARDFALL_GAME_SCOREPOPUP_H
+#ifndef SHARDFALL_GAME_SCORE_POPUP_H
+#define SHARDFALL_GAME_SCORE_POPUP_H
 
 struct BITMAP;
 struct TYPEFACE;
