@@ -10,14 +10,8 @@ set -euo pipefail
 host=$1
 data=$2
 valgrind=$3
-tmp=$(mktemp -d)
-xvfb=
-trap '[ -n "$xvfb" ] && kill "$xvfb"; rm -rf "$tmp"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# The scratch folder, fail, and a display of our own with no sound card.
+. "$(dirname "$0")/../host/window_session.sh"
 
 le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))"; }
 le32() { le16 $(($1 & 65535)); le16 $((($1 >> 16) & 65535)); }
@@ -68,18 +62,6 @@ icon() {
         fail "icon $name: no warning: $(cat "$tmp/err")"
     echo "icon $name: $(grep -F "icon.bmp" "$tmp/err")"
 }
-
-# A display of our own, numbered by the server, and no sound card.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    sleep 0.1
-done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$tmp/display")
-export HOME=$tmp
-printf '[sound]\ndigi_card = 0\n' >"$HOME/.allegrorc"
 
 fresh() {
     rm -rf "$tmp/data"
