@@ -11,13 +11,20 @@ namespace {
 
 constexpr long kHeadlessFrames = 3600;
 
-const char* const kSwitches =
-    "usage: shardfall-host [options]\n"
-    "  -h, --help           show this help\n"
-    "  --plugin FILE        the game library to load (default: the one this build made)\n"
-    "  --data DIR           the game's data folder (default: the build's data folder)\n"
-    "  --option KEY=VALUE   set a game option by the name or the number (from 0) of a\n"
-    "                       choice, e.g. --option sound=50% or --option swipe=0\n";
+// The defaults are named as they are found: beside the program on Windows,
+// in the build tree elsewhere.
+std::string Switches() {
+    return "usage: shardfall-host [options]\n"
+           "  -h, --help           show this help\n"
+           "  --plugin FILE        the game library to load (default: " +
+           DefaultPluginFile() +
+           ")\n"
+           "  --data DIR           the game's data folder (default: " +
+           DefaultDataDir() +
+           ")\n"
+           "  --option KEY=VALUE   set a game option by the name or the number (from 0) of a\n"
+           "                       choice, e.g. --option sound=50% or --option swipe=0\n";
+}
 
 const char* const kMoreSwitches =
     "  --seed N             deal a repeatable game (N from 1 to 4294967295)\n"
@@ -95,7 +102,7 @@ std::string OptionList(const GameOptions& options) {
 } // namespace
 
 std::string Usage(const GameOptions* options) {
-    std::string text = kSwitches;
+    std::string text = Switches();
     text += options != nullptr ? OptionList(*options)
                                : "                       (the game's options are listed when it "
                                  "loads)\n";
