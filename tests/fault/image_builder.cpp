@@ -192,3 +192,37 @@ Bytes BmpRunLines(const Pixels& p, int bits) {
     out.insert(out.end(), {0, 1});
     return out;
 }
+
+Bytes Pcx(const Pixels& p) {
+    constexpr size_t kHeaderSize = 128;
+    constexpr size_t kPlanesAt = 65;
+    constexpr int kRunFlags = 0xc0;
+    constexpr int kLongestRun = 63;
+    Bytes out{10, 5, 1, 8};
+    Append16(out, 0);
+    Append16(out, 0);
+    Append16(out, static_cast<uint32_t>(p.w - 1));
+    Append16(out, static_cast<uint32_t>(p.h - 1));
+    out.resize(kHeaderSize);
+    out[kPlanesAt] = 1;
+    out[kPlanesAt + 1] = static_cast<uint8_t>(p.w);
+    out[kPlanesAt + 2] = static_cast<uint8_t>(p.w >> 8);
+    for (int y = 0; y < p.h; ++y) {
+        for (int x = 0; x < p.w;) {
+            int run = 1;
+            while (x + run < p.w && run < kLongestRun && *p.At(x + run, y) == *p.At(x, y)) {
+                ++run;
+            }
+            if (run > 1 || *p.At(x, y) >= kRunFlags) {
+                out.push_back(static_cast<uint8_t>(kRunFlags | run));
+            }
+            out.push_back(*p.At(x, y));
+            x += run;
+        }
+    }
+    out.push_back(12);
+    for (int i = 0; i < 256; ++i) {
+        out.insert(out.end(), 3, static_cast<uint8_t>(i));
+    }
+    return out;
+}

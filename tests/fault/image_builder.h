@@ -1,4 +1,4 @@
-// Small TGA and BMP files written byte by byte, run-length coded or not, so
+// Small TGA, BMP and PCX files written byte by byte, run-length coded or not, so
 // a test can say exactly which packets a file holds.
 #ifndef SHARDFALL_TESTS_FAULT_IMAGE_BUILDER_H
 #define SHARDFALL_TESTS_FAULT_IMAGE_BUILDER_H
@@ -58,5 +58,9 @@ Bytes BmpRawLines(const Pixels& p, int bits);
 // The same as RLE8 or RLE4: runs, absolute runs, an end-of-line after every
 // line and the end of the picture.
 Bytes BmpRunLines(const Pixels& p, int bits);
+
+// An 8-bit PCX of the indices of `p`, its lines run-length coded, and a grey
+// palette.
+Bytes Pcx(const Pixels& p);
 
 #endif
