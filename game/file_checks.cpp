@@ -103,7 +103,7 @@ auto CheckedLoad(const char* path, DataKind kind, const char** why, Decode decod
     decltype(decode(nullptr)) loaded = nullptr;
     if (fault == nullptr) {
         if (IsBmp(path)) {
-            StoreBmpBottomUp(file.ReadBytes(), file.ReadSize());
+            StoreBmpForAllegro(file.ReadBytes(), file.ReadSize());
         }
         PACKFILE* bytes = file.OpenReadBytes();
         loaded = bytes != nullptr ? decode(bytes) : nullptr;

@@ -58,6 +58,11 @@ Bytes BmpRawLines(const Pixels& p, int bits);
 // The same as RLE8 or RLE4: runs, absolute runs, an end-of-line after every
 // line and the end of the picture.
 Bytes BmpRunLines(const Pixels& p, int bits);
+// Uncompressed lines of `p` (pixels of 1 to 4 bytes), each padded to four
+// bytes, in the order a BMP of that line order stores them.
+Bytes BmpLines(const Pixels& p, LineOrder order);
+// A BMP of bit fields with the given masks, red, green and blue.
+Bytes BitFieldBmp(const Pixels& p, LineOrder order, uint32_t red, uint32_t green, uint32_t blue);
 
 // An 8-bit PCX of the indices of `p`, its lines run-length coded, and a grey
 // palette.
