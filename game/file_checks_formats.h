@@ -19,6 +19,9 @@ void StoreBmpForAllegro(uint8_t* bytes, size_t size);
 const char* TgaFault(DataFile& file, int64_t largestPixels);
 // An 8-bit PCX that holds at least one glyph cell of a bitmap font.
 const char* PcxFontFault(DataFile& file, int64_t largestPixels);
+// A file it passes whose sound data ends inside a sample frame has the data
+// cut to whole frames in the bytes read, so every byte of the sample Allegro
+// makes comes from the file.
 const char* WavFault(DataFile& file);
 
 #endif
