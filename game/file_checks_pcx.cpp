@@ -32,8 +32,8 @@ constexpr uint64_t kPaletteSize = 256 * 3;
 constexpr int64_t kLargestGlyphWidth = 640;
 constexpr int64_t kLargestGlyphHeight = 480;
 // The grabber numbers glyphs from the space on, one allocation each: this
-// many cover every alphabet the title could be set in and cost Init a few
-// milliseconds, where a million cost it seconds.
+// many reach past the alphabets of Europe and cost Init milliseconds, where
+// a million cost it seconds.
 constexpr int kLargestGlyphs = 4096;
 // The grabber's border colour in an 8-bit sheet.
 constexpr int kBorder = 255;
@@ -116,11 +116,14 @@ const char* GlyphsFault(const Sheet& sheet, int64_t largestPixels) {
         if (box.w > kLargestGlyphWidth || box.h > kLargestGlyphHeight) {
             return "a glyph larger than the game can show";
         }
+        if (++glyphs > kLargestGlyphs) {
+            return "more glyphs than the game reads";
+        }
         // Boxes may overlap, so their glyphs could take more memory than
         // the sheet.
         pixels += box.w * box.h;
-        if (++glyphs > kLargestGlyphs || pixels > largestPixels) {
-            return "more glyphs than the game reads";
+        if (pixels > largestPixels) {
+            return "glyphs larger together than the game reads";
         }
         box.x += box.w;
     }
