@@ -26,9 +26,9 @@ constexpr int kCountMask = 0x3f;
 constexpr int kPaletteMarker = 12;
 constexpr uint64_t kPaletteSize = 256 * 3;
 
-// Allegro keeps a glyph's width and height in a short, which wraps past
-// 32767 and makes the drawing run off its bitmap; the title is drawn into a
-// 640x480 frame, so a larger glyph shows nothing more.
+// Allegro (4.2 as 4.4) keeps a glyph's width and height in a short, which
+// wraps past 32767 and makes the drawing run off its bitmap; the title is
+// drawn into a 640x480 frame, so a larger glyph shows nothing more.
 constexpr int64_t kLargestGlyphWidth = 640;
 constexpr int64_t kLargestGlyphHeight = 480;
 // The grabber numbers glyphs from the space on, one allocation each: this
