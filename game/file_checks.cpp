@@ -49,8 +49,10 @@ uint64_t LargestBytes(DataKind kind) {
         // A run of one byte of the sheet's colours above 191 takes two.
         return pixels * 2 + kHeaderRoom;
     default:
-        // 32-bit pixels in raw packets of 128 are the largest coding.
-        return pixels * 4 + pixels / 128 + kHeaderRoom;
+        // Five bytes a pixel: a TGA run of one 32-bit pixel, the most that
+        // any coding takes which writes each pixel (a BMP line of one pixel
+        // takes four: padded, or a run and the line's end).
+        return pixels * 5 + kHeaderRoom;
     }
 }
 
@@ -103,7 +105,7 @@ auto CheckedLoad(const char* path, DataKind kind, const char** why, Decode decod
     decltype(decode(nullptr)) loaded = nullptr;
     if (fault == nullptr) {
         if (IsBmp(path)) {
-            StoreBmpBottomUp(file.ReadBytes(), file.ReadSize());
+            StoreBmpForAllegro(file.ReadBytes(), file.ReadSize());
         }
         PACKFILE* bytes = file.OpenReadBytes();
         loaded = bytes != nullptr ? decode(bytes) : nullptr;

@@ -3,6 +3,7 @@
 #include "game/file_checks_formats.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -112,9 +113,19 @@ const char* RunsFault(DataFile& file, int width, int height, int bitsPerPixel) {
     }
 }
 
+// The bytes between the headers and the pixels, where the palette is: below
+// zero, Allegro 4.4 reads none, but 4.2 takes the difference unsigned.
+int32_t PaletteBytes(const uint8_t* h, size_t headerSize) {
+    return static_cast<int32_t>(static_cast<uint32_t>(Read32(h, kPixelsAt)) -
+                                static_cast<uint32_t>(headerSize));
+}
+
+// Allegro keeps the palette in a table of this many entries.
+constexpr int32_t kLargestPalette = 256;
+
 } // namespace
 
-const char* BmpFault(DataFile& file, int64_t largestPixels) {
+const char* BmpFault(DataFile& file, int64_t largestPixels, bool allegro42) {
     const char* const notBmp = "not a BMP image";
     uint8_t h[kWindowsHeaderSize];
     if (!file.Read(h, kInfoAt) || h[kMagicAt] != 'B' || h[kMagicAt + 1] != 'M') {
@@ -129,14 +140,18 @@ const char* BmpFault(DataFile& file, int64_t largestPixels) {
     if (!file.Read(h + kInfoAt, headerSize - kInfoAt)) {
         return notBmp;
     }
-    // Only the Windows header's height is signed: below zero, the lines are
-    // stored top down.
-    const int64_t w = os2 ? Read16(h, kOs2WidthAt) : Read32(h, kWidthAt);
+    // OS/2's fields are unsigned, Windows' signed: a negative height stores
+    // the lines top down, and a negative width is no image.
+    const int64_t w =
+        os2 ? static_cast<int64_t>(Read16(h, kOs2WidthAt)) : int64_t{Read32(h, kWidthAt)};
     const int64_t height =
-        os2 ? static_cast<int64_t>(Read16(h, kOs2HeightAt)) : Read32(h, kHeightAt);
+        os2 ? static_cast<int64_t>(Read16(h, kOs2HeightAt)) : int64_t{Read32(h, kHeightAt)};
     const int64_t lines = height < 0 ? -height : height;
     int bits = static_cast<int>(Read16(h, os2 ? kOs2BitsAt : kBitsAt));
     const int32_t compression = os2 ? kRgb : Read32(h, kCompressionAt);
+    if (w < 0) {
+        return "the image has a negative width";
+    }
     if (const char* size = SizeFault(w, lines, largestPixels)) {
         return size;
     }
@@ -153,12 +168,28 @@ const char* BmpFault(DataFile& file, int64_t largestPixels) {
             return "colour masks Allegro cannot read";
         }
     } else {
-        // Allegro reads the palette up to where the pixels start (at most
-        // 256 entries, skipping the rest) and the pixels right after it.
-        const int32_t paletteBytes = static_cast<int32_t>(
-            static_cast<uint32_t>(Read32(h, kPixelsAt)) - static_cast<uint32_t>(headerSize));
+        // Allegro 4.4 reads the palette up to where the pixels start: whole
+        // entries, the last of a Windows palette without its fourth byte, at
+        // most 256 of them, skipping the rest.  Allegro 4.2 reads only whole
+        // entries and starts the pixels after them, so the bytes past them
+        // are taken out before it reads the file; a colour it would not see
+        // is refused.
+        const int32_t paletteBytes = PaletteBytes(h, headerSize);
+        if (!os2 && paletteBytes % 4 == 3 && paletteBytes / 4 < kLargestPalette) {
+            return "a palette whose last colour is cut short";
+        }
         if (paletteBytes > 0 && !file.Skip(static_cast<uint64_t>(paletteBytes))) {
             return kCutShort;
+        }
+    }
+    // Allegro 4.2 has no reader for 16-bit lines without colour masks (they
+    // load black) and reads lines of bit fields without their padding.
+    if (allegro42 && bits == 16) {
+        if (compression == kRgb) {
+            return "a 16-bit BMP without colour masks, which Allegro 4.2 cannot read";
+        }
+        if (compression == kBitFields && w % 2 != 0) {
+            return "a 16-bit BMP of odd width, which Allegro 4.2 reads askew";
         }
     }
     switch (compression) {
@@ -183,12 +214,13 @@ const char* BmpFault(DataFile& file, int64_t largestPixels) {
     }
 }
 
-void StoreBmpBottomUp(uint8_t* bytes, size_t size) {
-    if (size < kWindowsHeaderSize || Read32(bytes, kInfoSizeAt) != kWindowsInfoSize ||
-        Read32(bytes, kHeightAt) >= 0) {
-        return;
-    }
-    const int32_t compression = Read32(bytes, kCompressionAt);
+namespace {
+
+// Allegro 4.2 takes the height unsigned and fails on a negative one (4.4
+// reads both orders), so lines stored top down are turned bottom up.  The
+// check read them right after the palette or the masks, at the end of what it
+// read.
+void StoreBottomUp(uint8_t* bytes, size_t size, int32_t compression) {
     if (compression != kRgb && compression != kBitFields) {
         return;
     }
@@ -197,8 +229,6 @@ void StoreBmpBottomUp(uint8_t* bytes, size_t size) {
     const int bits = compression == kBitFields ? BitFieldBits(bytes + kWindowsHeaderSize)
                                                : static_cast<int>(Read16(bytes, kBitsAt));
     const size_t lineBytes = static_cast<size_t>((w * bits + 31) / 32 * 4);
-    // The check read the pixels right after the palette or the masks, at the
-    // end of what it read.
     uint8_t* top = bytes + size - lineBytes * static_cast<size_t>(lines);
     uint8_t* bottom = bytes + size - lineBytes;
     for (; top < bottom; top += lineBytes, bottom -= lineBytes) {
@@ -207,5 +237,35 @@ void StoreBmpBottomUp(uint8_t* bytes, size_t size) {
     const uint32_t height = static_cast<uint32_t>(lines);
     for (size_t i = 0; i < 4; ++i) {
         bytes[kHeightAt + i] = static_cast<uint8_t>(height >> (8 * i));
+    }
+}
+
+// Leaves the palette entries Allegro 4.4 reads, the pixels right after them,
+// and the pixels' offset pointing there, so that 4.2 reads the same and never
+// more entries than its table holds; 4.4 reads no differently.
+void StorePalette(uint8_t* bytes, size_t size, size_t headerSize, bool os2) {
+    const int32_t paletteBytes = std::max(PaletteBytes(bytes, headerSize), int32_t{0});
+    const int32_t entryBytes = os2 ? 3 : 4;
+    const int32_t kept = std::min(paletteBytes / entryBytes, kLargestPalette) * entryBytes;
+    uint8_t* pixels = bytes + headerSize + paletteBytes;
+    std::memmove(bytes + headerSize + kept, pixels, static_cast<size_t>(bytes + size - pixels));
+    const uint32_t pixelsAt = static_cast<uint32_t>(headerSize) + static_cast<uint32_t>(kept);
+    for (size_t i = 0; i < 4; ++i) {
+        bytes[kPixelsAt + i] = static_cast<uint8_t>(pixelsAt >> (8 * i));
+    }
+}
+
+} // namespace
+
+void StoreBmpForAllegro(uint8_t* bytes, size_t size) {
+    const bool os2 = Read32(bytes, kInfoSizeAt) == kOs2InfoSize;
+    const int32_t compression = os2 ? kRgb : Read32(bytes, kCompressionAt);
+    if (!os2 && Read32(bytes, kHeightAt) < 0) {
+        StoreBottomUp(bytes, size, compression);
+    }
+    // Bit fields have no palette: both read the masks right after the
+    // headers and the pixels right after the masks.
+    if (compression != kBitFields) {
+        StorePalette(bytes, size, os2 ? kOs2HeaderSize : kWindowsHeaderSize, os2);
     }
 }

@@ -2,6 +2,9 @@
 #include "game/file_checks_bytes.h"
 #include "game/file_checks_formats.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // A 12-byte form header, then chunks of a four-letter tag and a 32-bit
@@ -20,21 +23,43 @@ constexpr size_t kSampleBitsAt = 14;
 // A voice holds its rate above a 12-bit fraction in an int.
 constexpr int32_t kFastestRate = INT_MAX >> 12;
 
-// The bytes Allegro reads from a data chunk of `length` bytes: it counts
-// whole samples, rounding a stereo chunk's frames up.
-int64_t DataBytes(int64_t length, int channels, int bits) {
-    if (bits == 8) {
-        return length;
-    }
-    return channels == 2 ? (length + 1) / 2 / 2 * 4 : length / 2 * 2;
+// Allegro sizes a sample from its data chunk's length before it reads a
+// byte, rounding a stereo chunk's frames up, and then reads the chunk's
+// bytes: a part frame would leave a byte of the sample unwritten, or take
+// one from past the chunk.
+int64_t WholeFrameBytes(int64_t length, int channels, int bits) {
+    const int64_t frameBytes = channels * (bits / 8);
+    return length < 0 ? 0 : length / frameBytes * frameBytes;
 }
 
-} // namespace
+// Where the data chunk's length is in the bytes read, and the whole frames
+// it holds, when that is fewer bytes than the chunk.
+struct Cut {
+    size_t lengthAt = 0;
+    uint32_t bytes = 0;
+};
+
+void Put32(uint8_t* at, uint32_t value) {
+    for (size_t i = 0; i < kLengthSize; ++i) {
+        at[i] = static_cast<uint8_t>(value >> (8 * i));
+    }
+}
+
+// Allegro reads on right after the sound data, which is now inside the
+// chunk: there it finds a chunk it passes over to the end of the file.
+void StoreCut(DataFile& file, const Cut& cut) {
+    uint8_t* bytes = file.ReadBytes();
+    Put32(bytes + cut.lengthAt, cut.bytes);
+    const size_t resume = cut.lengthAt + kLengthSize + cut.bytes;
+    uint8_t skip[kTagSize + kLengthSize] = {'J', 'U', 'N', 'K'};
+    Put32(skip + kTagSize, INT32_MAX);
+    std::memcpy(bytes + resume, skip, std::min(sizeof skip, file.ReadSize() - resume));
+}
 
 // Follows the chunks as Allegro's reader does: it reads 16 bytes of a format
 // chunk whatever its length, stops at the end of the file or at a format it
 // does not know, and keeps going after the data.
-const char* WavFault(DataFile& file) {
+const char* ChunksFault(DataFile& file, Cut& cut) {
     const char* const noData = "no sound data Allegro can read";
     uint8_t form[kFormSize];
     if (!file.Read(form, sizeof form) || !Tag(form, 0, "RIFF") || !Tag(form, kFormTypeAt, "WAVE")) {
@@ -65,21 +90,22 @@ const char* WavFault(DataFile& file) {
             }
             length -= static_cast<int64_t>(kFormatSize);
         } else if (Tag(chunk, 0, "data")) {
-            // Allegro allocates the sample from the length before it reads a
-            // byte, needs at least one sample and a rate its voices can hold,
-            // and a second data chunk would leave the first unreleased.
-            const int64_t bytes = length < 0 ? 0 : DataBytes(length, channels, bits);
+            // Allegro needs at least one frame and a rate its voices can
+            // hold, and a second data chunk would leave the first unreleased.
+            const int64_t bytes = WholeFrameBytes(length, channels, bits);
             if (haveData) {
                 return "two chunks of sound data";
             }
             if (bytes < 1) {
-                return "no sound data Allegro can read";
+                return noData;
             }
             if (rate < 1 || rate > kFastestRate) {
                 return "a rate Allegro cannot play";
             }
-            if (static_cast<uint64_t>(length) > file.Remaining() ||
-                !file.Skip(static_cast<uint64_t>(bytes))) {
+            if (bytes < length) {
+                cut = Cut{file.ReadSize() - kLengthSize, static_cast<uint32_t>(bytes)};
+            }
+            if (!file.Skip(static_cast<uint64_t>(length))) {
                 return "the file ends inside the sound";
             }
             haveData = true;
@@ -89,4 +115,15 @@ const char* WavFault(DataFile& file) {
             return haveData ? nullptr : noData;
         }
     }
+}
+
+} // namespace
+
+const char* WavFault(DataFile& file) {
+    Cut cut;
+    const char* fault = ChunksFault(file, cut);
+    if (fault == nullptr && cut.bytes > 0) {
+        StoreCut(file, cut);
+    }
+    return fault;
 }

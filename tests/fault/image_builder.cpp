@@ -192,3 +192,66 @@ Bytes BmpRunLines(const Pixels& p, int bits) {
     out.insert(out.end(), {0, 1});
     return out;
 }
+
+Bytes BmpLines(const Pixels& p, LineOrder order) {
+    Bytes out;
+    for (int i = 0; i < p.h; ++i) {
+        const int y = FileLine(i, p.h, order);
+        Bytes line(p.At(0, y), p.At(0, y) + p.w * p.pixelBytes);
+        line.resize((line.size() + 3) / 4 * 4);
+        out.insert(out.end(), line.begin(), line.end());
+    }
+    return out;
+}
+
+Bytes BitFieldBmp(const Pixels& p, LineOrder order, uint32_t red, uint32_t green, uint32_t blue) {
+    const Bytes lines = BmpLines(p, order);
+    const int h = order == LineOrder::TopDown ? -p.h : p.h;
+    Bytes out = Bmp(p.w, h, p.pixelBytes * 8, kBmpRgb, {}, 0);
+    constexpr size_t kCompressionAt = 30;
+    out[kCompressionAt] = 3;
+    Append32(out, red);
+    Append32(out, green);
+    Append32(out, blue);
+    constexpr size_t kPixelsAt = 10;
+    const uint32_t pixelsAt = 14 + 40 + 12;
+    for (size_t i = 0; i < 4; ++i) {
+        out[kPixelsAt + i] = static_cast<uint8_t>(pixelsAt >> (8 * i));
+    }
+    out.insert(out.end(), lines.begin(), lines.end());
+    return out;
+}
+
+Bytes Pcx(const Pixels& p) {
+    constexpr size_t kHeaderSize = 128;
+    constexpr size_t kPlanesAt = 65;
+    constexpr int kRunFlags = 0xc0;
+    constexpr int kLongestRun = 63;
+    Bytes out{10, 5, 1, 8};
+    Append16(out, 0);
+    Append16(out, 0);
+    Append16(out, static_cast<uint32_t>(p.w - 1));
+    Append16(out, static_cast<uint32_t>(p.h - 1));
+    out.resize(kHeaderSize);
+    out[kPlanesAt] = 1;
+    out[kPlanesAt + 1] = static_cast<uint8_t>(p.w);
+    out[kPlanesAt + 2] = static_cast<uint8_t>(p.w >> 8);
+    for (int y = 0; y < p.h; ++y) {
+        for (int x = 0; x < p.w;) {
+            int run = 1;
+            while (x + run < p.w && run < kLongestRun && *p.At(x + run, y) == *p.At(x, y)) {
+                ++run;
+            }
+            if (run > 1 || *p.At(x, y) >= kRunFlags) {
+                out.push_back(static_cast<uint8_t>(kRunFlags | run));
+            }
+            out.push_back(*p.At(x, y));
+            x += run;
+        }
+    }
+    out.push_back(12);
+    for (int i = 0; i < 256; ++i) {
+        out.insert(out.end(), 3, static_cast<uint8_t>(i));
+    }
+    return out;
+}

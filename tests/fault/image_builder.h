@@ -1,4 +1,4 @@
-// Small TGA and BMP files written byte by byte, run-length coded or not, so
+// Small TGA, BMP and PCX files written byte by byte, run-length coded or not, so
 // a test can say exactly which packets a file holds.
 #ifndef SHARDFALL_TESTS_FAULT_IMAGE_BUILDER_H
 #define SHARDFALL_TESTS_FAULT_IMAGE_BUILDER_H
@@ -58,5 +58,14 @@ Bytes BmpRawLines(const Pixels& p, int bits);
 // The same as RLE8 or RLE4: runs, absolute runs, an end-of-line after every
 // line and the end of the picture.
 Bytes BmpRunLines(const Pixels& p, int bits);
+// Uncompressed lines of `p` (pixels of 1 to 4 bytes), each padded to four
+// bytes, in the order a BMP of that line order stores them.
+Bytes BmpLines(const Pixels& p, LineOrder order);
+// A BMP of bit fields with the given masks, red, green and blue.
+Bytes BitFieldBmp(const Pixels& p, LineOrder order, uint32_t red, uint32_t green, uint32_t blue);
+
+// An 8-bit PCX of the indices of `p`, its lines run-length coded, and a grey
+// palette.
+Bytes Pcx(const Pixels& p);
 
 #endif

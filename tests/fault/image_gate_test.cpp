@@ -170,38 +170,6 @@ INSTANTIATE_TEST_SUITE_P(Images, RefusedImage, testing::ValuesIn(Refused()),
                              return std::string(info.param.name);
                          });
 
-// Uncompressed lines of `p` (pixels of 1 to 4 bytes), each padded to four
-// bytes, in the order a BMP of that line order stores them.
-Bytes BmpLines(const Pixels& p, LineOrder order) {
-    Bytes out;
-    for (int i = 0; i < p.h; ++i) {
-        const int y = order == LineOrder::TopDown ? i : p.h - 1 - i;
-        Bytes line(p.At(0, y), p.At(0, y) + p.w * p.pixelBytes);
-        line.resize((line.size() + 3) / 4 * 4);
-        out.insert(out.end(), line.begin(), line.end());
-    }
-    return out;
-}
-
-// A BMP of bit fields with the given masks, red, green and blue.
-Bytes BitFieldBmp(const Pixels& p, LineOrder order, uint32_t red, uint32_t green, uint32_t blue) {
-    const Bytes lines = BmpLines(p, order);
-    const int h = order == LineOrder::TopDown ? -p.h : p.h;
-    Bytes out = Bmp(p.w, h, p.pixelBytes * 8, kBmpRgb, {}, 0);
-    constexpr size_t kCompressionAt = 30;
-    out[kCompressionAt] = 3;
-    Append32(out, red);
-    Append32(out, green);
-    Append32(out, blue);
-    constexpr size_t kPixelsAt = 10;
-    const uint32_t pixelsAt = 14 + 40 + 12;
-    for (size_t i = 0; i < 4; ++i) {
-        out[kPixelsAt + i] = static_cast<uint8_t>(pixelsAt >> (8 * i));
-    }
-    out.insert(out.end(), lines.begin(), lines.end());
-    return out;
-}
-
 struct TopDownCase {
     const char* name;
     Bytes topDown;

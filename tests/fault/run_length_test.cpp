@@ -216,6 +216,28 @@ INSTANTIATE_TEST_SUITE_P(Images, HostileRunLength, testing::ValuesIn(Hostile()),
                              return std::string(info.param.name);
                          });
 
+// The most bytes a pixel can take: a frame-sized gem of 32-bit runs of one
+// pixel each, five bytes a pixel, is within the sprites' bound and loads.
+TEST(RunLengthBound, AFrameOfOnePixelRunsLoads) {
+    const Pixels frame = Picture(640, 480, 4);
+    Bytes packets;
+    for (int y = 0; y < frame.h; ++y) {
+        for (int x = 0; x < frame.w; ++x) {
+            packets.push_back(0x80);
+            packets.insert(packets.end(), frame.At(x, y), frame.At(x, y) + frame.pixelBytes);
+        }
+    }
+    const Bytes file = Tga(10, frame.w, frame.h, 32, LineOrder::TopDown, packets);
+    const fs::path path = Written("shardfall_runs.tga", file);
+    EXPECT_EQ(CheckDataFile(path.c_str(), DataKind::Sprite), nullptr);
+    fs::remove(path);
+    EXPECT_TRUE(SamePixels(
+        file,
+        Tga(2, frame.w, frame.h, 32, LineOrder::TopDown, TgaRawLines(frame, LineOrder::TopDown)),
+        "tga"));
+    EXPECT_TRUE(AllLoaded(InitWith(kGem, file)));
+}
+
 // Run-length files as ImageMagick writes them, made from the generated data
 // at build time: they load as the files they were made from.
 TEST(ImageMagickRunLength, GemAndBoardLoadAndShowTheirPixels) {
