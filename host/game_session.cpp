@@ -22,6 +22,9 @@ std::string FolderFault(const std::string& path) {
     if (error == std::errc::permission_denied) {
         return "cannot be read (permission)";
     }
+    if (error == std::errc::too_many_symbolic_link_levels) {
+        return "is a loop of symbolic links";
+    }
     if (!std::filesystem::exists(status)) {
         return "does not exist";
     }
