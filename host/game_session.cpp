@@ -46,7 +46,7 @@ const char* TextFontFault(const std::string& path) {
     return nullptr;
 }
 
-// The checks read through Allegro's file routines, which need Allegro
+// The checks hand what they read to Allegro's readers, which need Allegro
 // started; before the host starts it for real, it runs here without a
 // display and stops again, so a bad folder costs no window.
 class FileRoutines {

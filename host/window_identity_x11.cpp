@@ -32,6 +32,9 @@ int Rgb(BITMAP* icon, int x, int y) {
 
 // One 8-bit channel placed where the visual's mask keeps it, at its width.
 unsigned long Channel(int value, unsigned long mask) {
+    if (mask == 0) {
+        return 0;
+    }
     int shift = 0;
     while (shift < 64 && (mask >> shift & 1) == 0) {
         ++shift;

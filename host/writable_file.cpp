@@ -38,7 +38,7 @@ long long WriteSome(int handle, const uint8_t* bytes, size_t count) {
     return _write(handle, bytes, count > INT_MAX ? INT_MAX : static_cast<unsigned>(count));
 }
 
-void CloseHandle(int handle) {
+void CloseOpened(int handle) {
     _close(handle);
 }
 
@@ -74,7 +74,7 @@ long long WriteSome(int handle, const uint8_t* bytes, size_t count) {
     }
 }
 
-void CloseHandle(int handle) {
+void CloseOpened(int handle) {
     close(handle);
 }
 
@@ -128,7 +128,7 @@ int OpenRegular(const std::string& file, bool& created, std::string& reason) {
         return -1;
     }
     if (!IsRegular(handle)) {
-        CloseHandle(handle);
+        CloseOpened(handle);
         reason = "it is not a regular file";
         return -1;
     }
@@ -143,7 +143,7 @@ bool CanWrite(const std::string& file, std::string& reason) {
     if (handle < 0) {
         return false;
     }
-    CloseHandle(handle);
+    CloseOpened(handle);
     if (created) {
         RemoveFile(file);
     }
@@ -166,7 +166,7 @@ bool WriteWholeFile(const std::string& file, const std::vector<uint8_t>& bytes,
     if (!written) {
         reason = std::strerror(errno);
     }
-    CloseHandle(handle);
+    CloseOpened(handle);
     if (!written && created) {
         RemoveFile(file);
     }
