@@ -1,48 +1,12 @@
 #include "game/data_file.h"
 
-#include "game/data_paths.h"
+#include "game/data_file_open.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 
-#if defined(ALLEGRO_UNIX)
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace {
-
-// The file system's answer, before anything opens the file.
-const char* FileFault(const char* path) {
-#if defined(ALLEGRO_UNIX)
-    // Allegro gives a named pipe or a device no attribute of its own.
-    char buffer[kDataPathSize];
-    const char* name = uconvert(path, U_CURRENT, buffer, U_UTF8, sizeof buffer);
-    struct stat status;
-    if (stat(name, &status) != 0) {
-        return errno == EACCES                       ? "cannot be read (permission)"
-               : errno == ENOENT || errno == ENOTDIR ? "missing"
-                                                     : "cannot be read";
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return "not a file";
-    }
-    if (access(name, R_OK) != 0) {
-        return errno == EACCES ? "cannot be read (permission)" : "cannot be read";
-    }
-#else
-    if (!file_exists(path, FA_ALL, nullptr)) {
-        return "missing";
-    }
-    if (!file_exists(path, FA_ALL & ~(FA_DIREC | FA_LABEL), nullptr)) {
-        return "not a file";
-    }
-#endif
-    return nullptr;
-}
 
 int ViewClose(void*) {
     return 0;
@@ -105,28 +69,22 @@ constexpr uint64_t kReadAhead = 64 * 1024;
 } // namespace
 
 DataFile::DataFile(const char* path, uint64_t largestBytes) {
-    openFault_ = FileFault(path);
-    if (openFault_ != nullptr) {
-        return;
-    }
-    const uint64_t size = file_size_ex(path);
-    cut_ = size > largestBytes;
-    size_ = cut_ ? largestBytes : size;
-    file_ = pack_fopen(path, F_READ);
-    if (file_ == nullptr) {
-        openFault_ = "cannot be read";
-    }
+    const OpenedFile opened = OpenRegularFile(path);
+    openFault_ = opened.fault;
+    file_ = opened.handle;
+    cut_ = opened.size > largestBytes;
+    size_ = cut_ ? largestBytes : opened.size;
 }
 
 DataFile::~DataFile() {
-    if (file_ != nullptr) {
-        pack_fclose(file_);
+    if (file_ >= 0) {
+        CloseOpenedFile(file_);
     }
     std::free(bytes_);
 }
 
 bool DataFile::Take(uint64_t count) {
-    if (file_ == nullptr || atEnd_ || count > size_ - used_) {
+    if (file_ < 0 || atEnd_ || count > size_ - used_) {
         atEnd_ = true;
         return false;
     }
@@ -145,15 +103,13 @@ bool DataFile::Take(uint64_t count) {
             bytes_ = bytes;
             capacity_ = grown;
         }
-        // pack_fread counts in int.
         while (filled_ < want) {
-            const uint64_t left = want - filled_;
-            const int part = left > INT_MAX ? INT_MAX : static_cast<int>(left);
-            const long got = pack_fread(bytes_ + filled_, part, file_);
-            filled_ += got > 0 ? static_cast<size_t>(got) : 0;
-            if (got != part) {
+            const long long got =
+                ReadOpenedFile(file_, bytes_ + filled_, static_cast<size_t>(want - filled_));
+            if (got <= 0) {
                 break;
             }
+            filled_ += static_cast<uint64_t>(got);
         }
         if (filled_ < end) {
             atEnd_ = true;

@@ -1,9 +1,8 @@
-// A data file read once, forward, into memory through Allegro's own file
-// routines, so its name is taken in Allegro's text encoding exactly as the
-// loaders take it.  A check reads it a byte or a block at a time; what it has
-// read stays in memory, and only those bytes are handed to Allegro's reader
-// afterwards, so the bytes decoded are the bytes checked.  Only a regular
-// file is opened: a directory fails and a named pipe would block.
+// A data file read once, forward, into memory, opened by exactly the name it
+// is given (in Allegro's text encoding, as the game's paths are), never
+// through Allegro's file routines.  A check reads it a byte or a block at a
+// time; what it has read stays in memory, and only those bytes are handed to
+// Allegro's reader afterwards, so the bytes decoded are the bytes checked.
 #ifndef SHARDFALL_GAME_DATA_FILE_H
 #define SHARDFALL_GAME_DATA_FILE_H
 
@@ -54,7 +53,7 @@ class DataFile {
     // file at its end, when they are not there.
     bool Take(uint64_t count);
 
-    PACKFILE* file_ = nullptr;
+    int file_ = -1;
     const char* openFault_ = nullptr;
     uint64_t size_ = 0;
     bool cut_ = false;

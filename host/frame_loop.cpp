@@ -5,6 +5,7 @@
 #include "host/game_options.h"
 #include "host/game_session.h"
 #include "host/screens.h"
+#include "host/screenshot.h"
 #include "host/stop_signals.h"
 
 #include <algorithm>
@@ -285,7 +286,7 @@ void FrameLoop::SaveScreenshot() {
     PALETTE palette;
     get_palette(palette);
     BITMAP* picture = view != nullptr ? view : frame;
-    summary.screenshotFailed = save_bitmap(config.screenshot.c_str(), picture, palette) != 0;
+    summary.screenshotFailed = !WriteScreenshot(config.screenshot, picture, palette);
 }
 
 } // namespace

@@ -22,6 +22,9 @@ std::string FolderFault(const std::string& path) {
     if (error == std::errc::permission_denied) {
         return "cannot be read (permission)";
     }
+    if (error == std::errc::too_many_symbolic_link_levels) {
+        return "is a loop of symbolic links";
+    }
     if (!std::filesystem::exists(status)) {
         return "does not exist";
     }
@@ -43,7 +46,7 @@ const char* TextFontFault(const std::string& path) {
     return nullptr;
 }
 
-// The checks read through Allegro's file routines, which need Allegro
+// The checks hand what they read to Allegro's readers, which need Allegro
 // started; before the host starts it for real, it runs here without a
 // display and stops again, so a bad folder costs no window.
 class FileRoutines {

@@ -5,9 +5,9 @@
 #include "host/window_identity.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <cctype>
-#include <cstdio>
-#include <map>
+#include <cstdlib>
 #include <string>
 #include <vector>
 #include <xalleg.h>
@@ -16,9 +16,6 @@
 extern "C" void* allegro_icon;
 
 namespace {
-
-// Characters an XPM pixel code may use: printable, no quote or backslash.
-const char kCodeChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-*/";
 
 constexpr int kTransparent = -1;
 
@@ -33,44 +30,79 @@ int Rgb(BITMAP* icon, int x, int y) {
     return getr_depth(depth, c) << 16 | getg_depth(depth, c) << 8 | getb_depth(depth, c);
 }
 
-// The picture as the lines of an XPM file, which is what Allegro hands X.
-std::vector<std::string> Xpm(BITMAP* icon) {
-    std::map<int, int> colours;
-    for (int y = 0; y < icon->h; ++y) {
-        for (int x = 0; x < icon->w; ++x) {
-            colours.emplace(Rgb(icon, x, y), 0);
-        }
+// One 8-bit channel placed where the visual's mask keeps it, at its width.
+unsigned long Channel(int value, unsigned long mask) {
+    if (mask == 0) {
+        return 0;
     }
-    const int base = sizeof(kCodeChars) - 1;
-    int width = 1;
-    for (long reach = base; reach < static_cast<long>(colours.size()); reach *= base) {
+    int shift = 0;
+    while (shift < 64 && (mask >> shift & 1) == 0) {
+        ++shift;
+    }
+    int width = 0;
+    while (shift + width < 64 && (mask >> (shift + width) & 1) != 0) {
         ++width;
     }
-    auto code = [&](int index) {
-        std::string text;
-        for (int i = 0; i < width; ++i, index /= base) {
-            text += kCodeChars[index % base];
-        }
-        return text;
-    };
-    std::vector<std::string> lines = {std::to_string(icon->w) + " " + std::to_string(icon->h) +
-                                      " " + std::to_string(colours.size()) + " " +
-                                      std::to_string(width)};
-    int index = 0;
-    for (auto& entry : colours) {
-        entry.second = index;
-        char colour[8];
-        std::snprintf(colour, sizeof colour, "#%06X", static_cast<unsigned>(entry.first));
-        lines.push_back(code(index++) + " c " + (entry.first == kTransparent ? "None" : colour));
+    const unsigned long scaled = width >= 8 ? static_cast<unsigned long>(value) << (width - 8)
+                                            : static_cast<unsigned long>(value) >> (8 - width);
+    return scaled << shift & mask;
+}
+
+// Window managers that read WM_HINTS take a pixmap and a mask.  Allegro makes
+// them from an XPM, asking the server for each of its colours in turn, which
+// costs seconds and tens of megabytes for a picture of many colours; in the
+// window's own true-colour format every pixel is written at once instead.
+// Other visuals keep no such icon: _NET_WM_ICON carries it.
+void SetIconHints(BITMAP* icon) {
+    if (!_xwin.visual_is_truecolor) {
+        return;
     }
+    Display* const display = _xwin.display;
+    Visual* const visual = _xwin.visual;
+    const int depth = _xwin.window_depth;
+    XImage* image =
+        XCreateImage(display, visual, depth, ZPixmap, 0, nullptr, icon->w, icon->h, 32, 0);
+    if (image == nullptr) {
+        return;
+    }
+    image->data = static_cast<char*>(
+        std::malloc(static_cast<size_t>(image->bytes_per_line) * static_cast<size_t>(icon->h)));
+    if (image->data == nullptr) {
+        XDestroyImage(image);
+        return;
+    }
+    const int maskLine = (icon->w + 7) / 8;
+    std::vector<char> shown(static_cast<size_t>(maskLine) * static_cast<size_t>(icon->h));
     for (int y = 0; y < icon->h; ++y) {
-        std::string row;
         for (int x = 0; x < icon->w; ++x) {
-            row += code(colours[Rgb(icon, x, y)]);
+            const int rgb = Rgb(icon, x, y);
+            unsigned long pixel = 0;
+            if (rgb != kTransparent) {
+                pixel = Channel(rgb >> 16 & 255, visual->red_mask) |
+                        Channel(rgb >> 8 & 255, visual->green_mask) |
+                        Channel(rgb & 255, visual->blue_mask);
+                shown[static_cast<size_t>(y * maskLine + x / 8)] |= static_cast<char>(1 << (x % 8));
+            }
+            XPutPixel(image, x, y, pixel);
         }
-        lines.push_back(row);
     }
-    return lines;
+    const Pixmap picture = XCreatePixmap(display, _xwin.wm_window, icon->w, icon->h, depth);
+    const GC gc = XCreateGC(display, picture, 0, nullptr);
+    XPutImage(display, picture, gc, image, 0, 0, 0, 0, icon->w, icon->h);
+    XFreeGC(display, gc);
+    XDestroyImage(image);
+    const Pixmap mask =
+        XCreateBitmapFromData(display, _xwin.wm_window, shown.data(), icon->w, icon->h);
+    XWMHints* hints = XGetWMHints(display, _xwin.wm_window);
+    XWMHints* const own = hints != nullptr ? hints : XAllocWMHints();
+    if (own == nullptr) {
+        return;
+    }
+    own->flags |= IconPixmapHint | IconMaskHint;
+    own->icon_pixmap = picture;
+    own->icon_mask = mask;
+    XSetWMHints(display, _xwin.wm_window, own);
+    XFree(own);
 }
 
 // Task bars of today read the icon from _NET_WM_ICON: width, height, then one
@@ -98,20 +130,16 @@ void SetWindowIdentity(const char* name, BITMAP* icon) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     xwin_set_window_name(instance.c_str(), name);
-    std::vector<std::string> lines;
-    std::vector<char*> xpm;
+    // Allegro's icon stays only where there is none of ours.
     void* const allegroIcon = allegro_icon;
     if (icon != nullptr) {
-        lines = Xpm(icon);
-        for (std::string& line : lines) {
-            xpm.push_back(&line[0]);
-        }
-        allegro_icon = xpm.data();
+        allegro_icon = nullptr;
     }
     XLOCK();
     if (_xwin.display != nullptr && _xwin.wm_window != None) {
         _xwin_window_defaultor();
         if (icon != nullptr) {
+            SetIconHints(icon);
             std::vector<unsigned long> property = NetWmIcon(icon);
             const Atom atom = XInternAtom(_xwin.display, "_NET_WM_ICON", False);
             XChangeProperty(_xwin.display, _xwin.wm_window, atom, XA_CARDINAL, 32, PropModeReplace,

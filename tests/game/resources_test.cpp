@@ -154,6 +154,36 @@ class ResourcesTest : public testing::Test {
     Shardfall game;
 };
 
+// The gate opens a data file by its UTF-8 name itself: a character past
+// U+FFFF (which Allegro's own UTF-16 cuts to another on Windows) and a '#'
+// (which Allegro's own routines read as a datafile's name) reach the file.
+TEST(DataFileName, ACharacterPastTheBasicPlaneAndAHashReachTheFile) {
+    const fs::path folder =
+        fs::temp_directory_path() /
+        fs::u8path("shardfall_gem\xf0\x9f\x92\x8e#1_" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(SHARDFALL_DATA_DIR) / kGemImages[0].path, folder / "jewel.tga");
+    fs::copy_file(fs::path(SHARDFALL_DATA_DIR) / kSampleFiles[0].path, folder / "sound.wav");
+    const std::string utf8 = folder.u8string();
+    EXPECT_EQ(CheckDataFile((utf8 + "/sound.wav").c_str(), DataKind::Sample), nullptr);
+    const char* why = nullptr;
+    BITMAP* gem = LoadImageFile((utf8 + "/jewel.tga").c_str(), DataKind::Sprite, &why);
+    EXPECT_NE(gem, nullptr) << why;
+    if (gem != nullptr) {
+        destroy_bitmap(gem);
+    }
+    EXPECT_STREQ(CheckDataFile((utf8 + "/none.tga").c_str(), DataKind::Sprite), "missing");
+    fs::remove_all(folder);
+}
+
+#if defined(_WIN32)
+// Windows names files in UTF-16, which bytes that are no UTF-8 cannot become.
+TEST(DataFileName, BytesThatAreNoUtf8AreRefusedForThat) {
+    EXPECT_STREQ(CheckDataFile("caf\xe9.tga", DataKind::Sprite), "its name is not valid UTF-8");
+}
+#endif
+
 // A row reads: a data folder of this many bytes loads every file, or not.
 struct LengthCase {
     const char* name;

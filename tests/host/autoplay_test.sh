@@ -22,6 +22,15 @@ fail() {
 [ "$(field total)" -gt "$(field score)" ] || fail "the first game scored nothing"
 [ "$(identify -format '%wx%h' "$tmp/last.bmp")" = 640x480 ] || fail "no 640x480 screenshot"
 
+# The picture goes to the file named, '#' and all, beside a pipe that
+# Allegro's own file routines would have taken for a datafile, and replaces
+# what a longer file held there.
+mkfifo "$tmp/shot"
+head -c 5000000 /dev/zero >"$tmp/shot#1.tga"
+"$host" --headless --frames 5 --screenshot "$tmp/shot#1.tga" >/dev/null || fail "no screenshot beside a pipe"
+[ "$(identify -format '%wx%h' "$tmp/shot#1.tga")" = 640x480 ] || fail "the screenshot beside a pipe is not a picture"
+[ "$(stat -c %s "$tmp/shot#1.tga")" -lt 5000000 ] || fail "the screenshot kept the old file's tail"
+
 # The same seed plays the same game.
 again=$("$host" --headless --autoplay --seed 4 --frames 4000)
 [ "$again" = "$summary" ] || fail "seed 4 played differently the second time: $again"

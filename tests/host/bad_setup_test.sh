@@ -90,6 +90,17 @@ expect 5 "cannot save the screenshot $tmp/none/last.bmp: No such file or directo
 mkdir "$tmp/folder.bmp"
 expect 5 "cannot save the screenshot $tmp/folder.bmp: it is a folder" \
     --headless --screenshot "$tmp/folder.bmp"
+# Only a regular file, or a new one, is opened: a pipe would wait for a reader
+# and a device would swallow the picture, so each is refused at once.
+mkfifo "$tmp/pipe.bmp"
+ln -s /dev/null "$tmp/device.bmp"
+ln -s "$tmp/nowhere.bmp" "$tmp/dangling.bmp"
+for case in "pipe.bmp:it is a named pipe" "device.bmp:it is a device" \
+    "dangling.bmp:it is a symbolic link to nothing"; do
+    expect 5 "cannot save the screenshot $tmp/${case%%:*}: ${case#*:}" \
+        --headless --screenshot "$tmp/${case%%:*}"
+done
+[ ! -e "$tmp/nowhere.bmp" ] || fail "the trial made the file a dangling link names"
 fresh_data
 rm "$tmp/data/gfx/jewel7.tga"
 expect 1 "gfx/jewel7.tga" --headless --screenshot "$tmp/new.bmp" --data "$tmp/data"

@@ -7,6 +7,11 @@
 # load.
 # And a folder too long for the game's bounded paths is refused for that,
 # while one just short enough plays.
+# Allegro's own file routines, which still open the text font, read the text
+# before a path's last '#' as a datafile: a folder X#1 beside a crafted
+# datafile X, or pipe#1 beside a named pipe, is refused for that at once,
+# while beside a plain file or a folder it plays. A folder that is a loop of
+# links is named as a loop.
 set -euo pipefail
 host=$1
 data=$2
@@ -36,10 +41,11 @@ plays() {
     grep -q "^frames=10 " "$tmp/out" || fail "no summary: $(cat "$tmp/out")"
 }
 
-# refused LOCALE FOLDER TEXT: the host refuses FOLDER with a reason saying TEXT.
+# refused LOCALE FOLDER TEXT: the host refuses FOLDER with a reason saying
+# TEXT, at once.
 refused() {
     local rc=0
-    LC_ALL=$1 "$host" --headless --frames 10 --data "$2" >"$tmp/out" 2>"$tmp/err" || rc=$?
+    LC_ALL=$1 timeout 20 "$host" --headless --frames 10 --data "$2" >"$tmp/out" 2>"$tmp/err" || rc=$?
     [ "$rc" = 1 ] || fail "under $1 $(printf %q "$2") gave exit status $rc, not 1"
     grep -qF -- "$3" "$tmp/err" || fail "under $1 the refusal did not say '$3'"
 }
@@ -80,4 +86,27 @@ for length in 998 1000; do
     refused C.UTF-8 "$long" \
         "the data folder's path is too long for the game: $((length + 1)) bytes with its last separator"
 done
+# A datafile whose one object has a 4000-byte name, where Allegro reads a
+# name into 512 bytes.
+{
+    printf 'slh.ALL.\0\0\0\1propNAME\0\0\x0f\xa0'
+    head -c 4000 /dev/zero | tr '\0' A
+    printf 'DATA\0\0\0\4\0\0\0\4data'
+} >"$tmp/X"
+mkfifo "$tmp/pipe"
+for other in X pipe; do
+    copy_data "$tmp/$other#1"
+    refused C.UTF-8 "$tmp/$other#1" \
+        "holds a '#', and Allegro would open $tmp/$other in place of the game's text font"
+    rm -rf "$tmp/$other#1"
+done
+printf 'plain text' >"$tmp/plain"
+mkdir "$tmp/folder"
+for other in plain folder; do
+    copy_data "$tmp/$other#1"
+    plays C.UTF-8 "$tmp/$other#1"
+    rm -rf "$tmp/$other#1"
+done
+ln -s "$tmp/loop" "$tmp/loop"
+refused C.UTF-8 "$tmp/loop" "the data folder $tmp/loop is a loop of symbolic links"
 echo PASS
