@@ -15,11 +15,8 @@ class PluginFile : public testing::Test {
         getPlugin = reinterpret_cast<IGame* (*)()>(dlsym(handle, "GetPlugin"));
         ASSERT_NE(getPlugin, nullptr) << dlerror();
     }
-    void TearDown() override {
-        if (handle != nullptr) {
-            dlclose(handle);
-        }
-    }
+    // The plug-in stays loaded: the text layer's FreeType library, which Init
+    // opens, lives as long as the process.
 
     void* handle = nullptr;
     IGame* (*getPlugin)() = nullptr;
