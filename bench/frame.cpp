@@ -1,9 +1,12 @@
 // One frame (Logic, then Draw) of a settled full board with shadows on and 0,
-// 10 or 50 pop-ups, of the same board with a gem selected, and of it halfway
-// through a swap, each beside its floor: the same frame made of the Allegro
-// calls it cannot avoid, issued directly. Frame and floor deal the same board. The floor draws the
-// texts with the text layer's own per-pixel calls over the cached glyph bytes, so what lies between
-// the two is the game's and the layer's bookkeeping. And a whole Init: loading and composing.
+// 10, 50 or 200 pop-ups, of the same board with a gem selected, and of it
+// halfway through a swap, each beside its floor: the same frame made of the
+// Allegro calls it cannot avoid, issued directly. Frame and floor deal the
+// same board. The floor draws the texts with the text layer's own per-pixel
+// calls over the cached glyph bytes, so what lies between the two is the
+// game's and the layer's bookkeeping; each scene's frame over its floor is
+// also timed pair by pair. And a whole Init: loading and composing.
+#include "bench/support/over_floor.h"
 #include "game/layout.h"
 #include "game/shardfall.h"
 #include "text/typeface.h"
@@ -53,6 +56,7 @@ struct Scene {
     BITMAP* frame;
     int savedShadows;
     SceneKind kind;
+    bool loaded;
 
     Scene(SceneKind kind, int popups)
         : frame(create_bitmap(kFrameWidth, kFrameHeight)),
@@ -60,8 +64,9 @@ struct Scene {
         gameOptions[OptionShadows].value = 1;
         game.SetDataPath(kDataFile);
         std::srand(kBoardSeed);
-        if (frame == nullptr || !game.Init()) {
-            std::abort();
+        loaded = frame != nullptr && game.Init();
+        if (!loaded) {
+            return;
         }
         game.EnterState(Idle);
         if (kind != Settled) {
@@ -108,11 +113,21 @@ Scene MakeScene(const benchmark::State& state) {
     return Scene(static_cast<SceneKind>(state.range(0)), static_cast<int>(state.range(1)));
 }
 
-// Each scene a frame and its floor time: the settled board at three pop-up
+constexpr const char* kNotLoaded = "the data folder did not load";
+
+// A scene that did not load ends its benchmark with the reason.
+bool Loaded(benchmark::State& state, const Scene& scene) {
+    if (!scene.loaded) {
+        state.SkipWithError(kNotLoaded);
+    }
+    return scene.loaded;
+}
+
+// Each scene a frame and its floor time: the settled board at four pop-up
 // counts, then the selection and the swap.
 void Scenes(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgNames({"scene", "popups"});
-    for (int popups : {0, 10, 50}) {
+    for (int popups : {0, 10, 50, 200}) {
         benchmark->Args({Settled, popups});
     }
     benchmark->Args({Selected, 0});
@@ -122,6 +137,9 @@ void Scenes(benchmark::internal::Benchmark* benchmark) {
 
 void BM_Frame(benchmark::State& state) {
     Scene scene = MakeScene(state);
+    if (!Loaded(state, scene)) {
+        return;
+    }
     for (auto _ : state) {
         scene.Logic();
         scene.game.Draw(scene.frame);
@@ -344,34 +362,65 @@ bool SamePicture(BITMAP* a, BITMAP* b) {
     return true;
 }
 
-void BM_FrameFloor(benchmark::State& state) {
-    Scene scene = MakeScene(state);
-    scene.Logic();
-    Floor floor(scene);
-    // A floor is only a floor of the frame it draws to the pixel.
+// A floor is only a floor of the frame it draws to the pixel.
+bool DrawsTheFrame(Scene& scene, Floor& floor) {
     BITMAP* frame = create_bitmap(kFrameWidth, kFrameHeight);
     scene.game.Draw(frame);
     floor.Draw(scene.frame);
     const bool same = SamePicture(frame, scene.frame);
     destroy_bitmap(frame);
-    if (!same) {
+    return same;
+}
+
+// Hands `timed` a loaded scene and its floor, once the floor is known to
+// draw the frame.
+template <typename Timed> void WithFloor(benchmark::State& state, Timed timed) {
+    Scene scene = MakeScene(state);
+    if (!Loaded(state, scene)) {
+        return;
+    }
+    scene.Logic();
+    Floor floor(scene);
+    if (!DrawsTheFrame(scene, floor)) {
         state.SkipWithError("the floor draws another picture than the frame");
         return;
     }
-    for (auto _ : state) {
-        scene.Logic();
-        floor.Draw(scene.frame);
-        benchmark::ClobberMemory();
-    }
+    timed(scene, floor);
+}
+
+void BM_FrameFloor(benchmark::State& state) {
+    WithFloor(state, [&](Scene& scene, Floor& floor) {
+        for (auto _ : state) {
+            scene.Logic();
+            floor.Draw(scene.frame);
+            benchmark::ClobberMemory();
+        }
+    });
 }
 BENCHMARK(BM_FrameFloor)->Apply(Scenes);
+
+void BM_FrameOverFloor(benchmark::State& state) {
+    WithFloor(state, [&](Scene& scene, Floor& floor) {
+        TimeOverFloor(
+            state,
+            [&] {
+                scene.Logic();
+                scene.game.Draw(scene.frame);
+            },
+            [&] {
+                scene.Logic();
+                floor.Draw(scene.frame);
+            });
+    });
+}
+BENCHMARK(BM_FrameOverFloor)->Apply(Scenes);
 
 void BM_Init(benchmark::State& state) {
     Shardfall game;
     game.SetDataPath(kDataFile);
     for (auto _ : state) {
         if (!game.Init()) {
-            state.SkipWithError("the data folder did not load");
+            state.SkipWithError(kNotLoaded);
             break;
         }
         state.PauseTiming();

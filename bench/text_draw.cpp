@@ -1,5 +1,7 @@
 // Antialiased drawing of the score figure, beside its floor: the same
-// Allegro calls made directly over the same cached coverage bytes.
+// Allegro calls made directly over the same cached coverage bytes; and each
+// drawing over its floor timed pair by pair.
+#include "bench/support/over_floor.h"
 #include "text/typeface_internal.h"
 
 #include <allegro.h>
@@ -17,6 +19,7 @@ struct Scene {
     TYPEFACE* font;
     int color;
     int bg;
+    int length;
     std::vector<const TYPEFACE_GLYPH*> glyphs;
 
     Scene() {
@@ -27,7 +30,7 @@ struct Scene {
         typeface_set_size(font, 24);
         color = makecol(255, 230, 120);
         bg = makecol(10, 20, 30);
-        typeface_text_length(font, kScore);
+        length = typeface_text_length(font, kScore);
         for (const char* p = kScore; *p; p++) {
             glyphs.push_back(&font->glyphs[FT_Get_Char_Index(font->face, *p)]);
         }
@@ -55,64 +58,64 @@ template <typename Pixel> void walk_coverage(const Scene& scene, int x, int y, P
     }
 }
 
-void BM_DrawWarm(benchmark::State& state) {
-    Scene scene;
-    for (auto _ : state) {
-        typeface_textout_aa_ex(scene.frame, scene.font, kScore, 500, 40, scene.color, -1);
-        benchmark::ClobberMemory();
-    }
+void DrawWarm(Scene& scene) {
+    typeface_textout_aa_ex(scene.frame, scene.font, kScore, 500, 40, scene.color, -1);
 }
-BENCHMARK(BM_DrawWarm);
 
-void BM_DrawWarmFloor(benchmark::State& state) {
-    Scene scene;
+void DrawWarmFloor(Scene& scene) {
     BITMAP* frame = scene.frame;
     const int color = scene.color;
-    for (auto _ : state) {
-        acquire_bitmap(frame);
-        walk_coverage(scene, 500, 40, [&](int px, int py, int v) {
-            if (v == 255) {
-                solid_mode();
-            } else {
-                drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
-                set_trans_blender(0, 0, 0, v);
-            }
-            putpixel(frame, px, py, color);
-        });
-        release_bitmap(frame);
-        solid_mode();
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_DrawWarmFloor);
-
-void BM_DrawWarmBackground(benchmark::State& state) {
-    Scene scene;
-    for (auto _ : state) {
-        typeface_textout_aa_ex(scene.frame, scene.font, kScore, 500, 40, scene.color, scene.bg);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_DrawWarmBackground);
-
-void BM_DrawWarmBackgroundFloor(benchmark::State& state) {
-    Scene scene;
-    BITMAP* frame = scene.frame;
-    const int length = typeface_text_length(scene.font, kScore);
-    int ramp[256];
-    for (auto _ : state) {
-        rectfill(frame, 500, 40, 500 + length - 1, 40 + 24 - 1, scene.bg);
-        for (int i = 0; i < 256; i++) {
-            ramp[i] = makecol(i, i, i);
+    acquire_bitmap(frame);
+    walk_coverage(scene, 500, 40, [&](int px, int py, int v) {
+        if (v == 255) {
+            solid_mode();
+        } else {
+            drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+            set_trans_blender(0, 0, 0, v);
         }
-        acquire_bitmap(frame);
-        walk_coverage(scene, 500, 40,
-                      [&](int px, int py, int v) { putpixel(frame, px, py, ramp[v]); });
-        release_bitmap(frame);
+        putpixel(frame, px, py, color);
+    });
+    release_bitmap(frame);
+    solid_mode();
+}
+
+void DrawWarmBackground(Scene& scene) {
+    typeface_textout_aa_ex(scene.frame, scene.font, kScore, 500, 40, scene.color, scene.bg);
+}
+
+void DrawWarmBackgroundFloor(Scene& scene) {
+    BITMAP* frame = scene.frame;
+    int ramp[256];
+    rectfill(frame, 500, 40, 500 + scene.length - 1, 40 + 24 - 1, scene.bg);
+    for (int i = 0; i < 256; i++) {
+        ramp[i] = makecol(i, i, i);
+    }
+    acquire_bitmap(frame);
+    walk_coverage(scene, 500, 40, [&](int px, int py, int v) { putpixel(frame, px, py, ramp[v]); });
+    release_bitmap(frame);
+}
+
+template <void (*Draw)(Scene&)> void BM_Drawing(benchmark::State& state) {
+    Scene scene;
+    for (auto _ : state) {
+        Draw(scene);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_DrawWarmBackgroundFloor);
+BENCHMARK(BM_Drawing<DrawWarm>)->Name("BM_DrawWarm");
+BENCHMARK(BM_Drawing<DrawWarmFloor>)->Name("BM_DrawWarmFloor");
+BENCHMARK(BM_Drawing<DrawWarmBackground>)->Name("BM_DrawWarmBackground");
+BENCHMARK(BM_Drawing<DrawWarmBackgroundFloor>)->Name("BM_DrawWarmBackgroundFloor");
+
+template <void (*Draw)(Scene&), void (*Floor)(Scene&)>
+void BM_DrawingOverFloor(benchmark::State& state) {
+    Scene scene;
+    TimeOverFloor(
+        state, [&] { Draw(scene); }, [&] { Floor(scene); });
+}
+BENCHMARK(BM_DrawingOverFloor<DrawWarm, DrawWarmFloor>)->Name("BM_DrawWarmOverFloor");
+BENCHMARK(BM_DrawingOverFloor<DrawWarmBackground, DrawWarmBackgroundFloor>)
+    ->Name("BM_DrawWarmBackgroundOverFloor");
 
 void BM_TextLengthWarm(benchmark::State& state) {
     Scene scene;

@@ -44,6 +44,14 @@ constexpr ScreenBox kWholeFrame = {0, 0, kFrameWidth - 1, kFrameHeight - 1};
 constexpr int kBoardBorder = 4;
 constexpr int kCellSize = 48;
 constexpr int kBarInnerHeight = 16;
+// What follows from them: the bar's height, the board's side with its border,
+// and its top-left corner, which splits the height the two leave into three
+// equal gaps (the remainder goes to the bottom one). The host's bot finds the
+// cells from these too.
+constexpr int kBarHeight = 2 * kBoardBorder + kBarInnerHeight;
+constexpr int kBoardSize = 2 * (kBoardBorder + 4 * kCellSize);
+constexpr int kBoardTop = (kFrameHeight - (kBarHeight + kBoardSize)) / 3;
+constexpr int kBoardLeft = kBoardTop;
 
 // Where each sprite's shadow falls, from the sprite's own top-left corner.
 constexpr ScreenOffset kGemShadow = {5, 4};

@@ -14,15 +14,12 @@ GameOption gameOptions[] = {
 // an empty, idle game rather than garbage.
 Shardfall::Shardfall()
     : selected(kNoCell), target(kNoCell), hover(kNoCell), border(kBoardBorder), cellSize(kCellSize),
-      barHeight(2 * border + kBarInnerHeight), boardSize(2 * (border + 4 * cellSize)), boardX(0),
-      boardY(0), paused(false), buttonHeld(false), mouseX(0), mouseY(0), animFrame(0),
+      barHeight(kBarHeight), boardSize(kBoardSize), boardX(kBoardLeft), boardY(kBoardTop),
+      paused(false), buttonHeld(false), mouseX(0), mouseY(0), animFrame(0),
       animPeriod(kCursorAnimPeriod), bitmaps(), samples(), state(Idle), stateFrame(0),
       stateLength(0), textFont(nullptr), titleFont(nullptr), titlePalette(),
       scoreTextX(kScoreTextX), scoreTextY(kScoreTextY), bonusTextY(kBonusTextY), moveCount(0),
       chain(0), multiplier(1), cleared(0), nextGoal(kFirstGoal), prevGoal(0) {
-    // Three equal gaps around board and bar down the host's frame.
-    boardY = (kFrameHeight - (barHeight + boardSize)) / 3;
-    boardX = boardY;
     for (int c = 0; c < kColumns; ++c) {
         for (int r = 0; r < kRows; ++r) {
             board[c][r] = kEmpty;

@@ -13,10 +13,6 @@ constexpr int kStillFrames = 6;
 constexpr int kParkX = 630;
 constexpr int kParkY = 470;
 
-int CellCentre(int index) {
-    return kCellsLeft + index * kCellSize + kCellSize / 2;
-}
-
 // A moving gem is seen nowhere, so a board with a gap may be one in motion.
 bool FullySeen(const BoardView& board) {
     for (const auto& column : board) {
@@ -68,8 +64,8 @@ void Autoplayer::PlanSwap(const BoardView& board) {
         return;
     }
     const CellSwap& swap = swaps[misses % swaps.size()];
-    const int x1 = CellCentre(swap.column), y1 = CellCentre(swap.row);
-    const int x2 = CellCentre(swap.otherColumn), y2 = CellCentre(swap.otherRow);
+    const int x1 = CellCentreX(swap.column), y1 = CellCentreY(swap.row);
+    const int x2 = CellCentreX(swap.otherColumn), y2 = CellCentreY(swap.otherRow);
     plan = {{x1, y1, 0}, {x1, y1, 1}, {x1, y1, 0},        {x2, y2, 0},
             {x2, y2, 1}, {x2, y2, 0}, {kParkX, kParkY, 0}};
     planStep = 0;

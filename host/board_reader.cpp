@@ -22,10 +22,6 @@ int Distance(int a, int b) {
            std::abs(getb32(a) - getb32(b));
 }
 
-int CellCentre(int index) {
-    return kCellsLeft + index * kCellSize + kCellSize / 2;
-}
-
 } // namespace
 
 bool BoardReader::Load(const std::string& dataDir, std::string& error) {
@@ -105,7 +101,7 @@ BoardView BoardReader::Read(BITMAP* frame) const {
     BoardView board;
     for (int column = 0; column < kBoardCells; ++column) {
         for (int row = 0; row < kBoardCells; ++row) {
-            board[column][row] = Kind(frame, CellCentre(column), CellCentre(row));
+            board[column][row] = Kind(frame, CellCentreX(column), CellCentreY(row));
         }
     }
     return board;

@@ -3,6 +3,8 @@
 #ifndef SHARDFALL_HOST_BOARD_VIEW_H
 #define SHARDFALL_HOST_BOARD_VIEW_H
 
+#include "game/layout.h"
+
 #include <array>
 
 constexpr int kBoardCells = 8;
@@ -10,8 +12,13 @@ constexpr int kUnseen = -1;
 
 using BoardView = std::array<std::array<int, kBoardCells>, kBoardCells>;
 
-// Where the game puts things on its 640x480 frame.
-constexpr int kCellSize = 48;
-constexpr int kCellsLeft = 25; // left and top edge of cell (0, 0)
+// Where the game puts the centre of a cell on its frame, from the layout it
+// draws by, so that moving the board moves the bot's view of it too.
+constexpr int CellCentreX(int column) {
+    return kBoardLeft + kBoardBorder + column * kCellSize + kCellSize / 2;
+}
+constexpr int CellCentreY(int row) {
+    return kBoardTop + kBoardBorder + row * kCellSize + kCellSize / 2;
+}
 
 #endif

@@ -4,6 +4,7 @@
 #ifndef SHARDFALL_HOST_SCREENS_H
 #define SHARDFALL_HOST_SCREENS_H
 
+#include "game/layout.h"
 #include "host/game_options.h"
 
 #include <string>
@@ -13,9 +14,8 @@ struct BITMAP;
 struct TYPEFACE;
 class IGame;
 
-// The game draws into the top 640x480; the strip below is the host's.
-constexpr int kFrameWidth = 640;
-constexpr int kFrameHeight = 480;
+// The game draws into the top kFrameWidth x kFrameHeight (its layout's
+// frame); the strip below is the host's.
 constexpr int kStripHeight = 32;
 constexpr int kWindowHeight = kFrameHeight + kStripHeight;
 

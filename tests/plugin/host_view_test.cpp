@@ -1,33 +1,15 @@
 // The plug-in as a host sees it: the built shared object, opened with dlopen,
 // driven only through the interface header and by vtable position.
 #include "plugin/igame.h"
+#include "plugin_file.h"
 
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
 
 namespace {
-
-class PluginFile : public testing::Test {
-  protected:
-    void SetUp() override {
-        handle = dlopen(SHARDFALL_PLUGIN_FILE, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(handle, nullptr) << dlerror();
-        getPlugin = reinterpret_cast<IGame* (*)()>(dlsym(handle, "GetPlugin"));
-        ASSERT_NE(getPlugin, nullptr) << dlerror();
-    }
-    void TearDown() override {
-        if (handle != nullptr) {
-            dlclose(handle);
-        }
-    }
-
-    void* handle = nullptr;
-    IGame* (*getPlugin)() = nullptr;
-};
 
 TEST_F(PluginFile, ExportsOnlyGetPlugin) {
     const std::string command = std::string("nm -D --defined-only ") + SHARDFALL_PLUGIN_FILE;
