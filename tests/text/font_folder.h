@@ -32,7 +32,12 @@ class FontFolder {
     FontFolder(const FontFolder&) = delete;
     FontFolder& operator=(const FontFolder&) = delete;
 
-    std::string Path(const char* name) const { return (folder_ / name).string(); }
+    // As Allegro takes it, and as the file system's routines take it: a path
+    // made from a std::string is read in the system's code page on Windows.
+    std::string Path(const char* name) const { return File(name).string(); }
+    std::filesystem::path File(const char* name) const { return folder_ / name; }
+    // A path in the folder above, whose name is ASCII.
+    std::string OuterPath(const char* name) const { return (root_ / name).string(); }
 
     // A file of `size` bytes that starts with the bytes of `prefix` (none
     // when null) and holds nothing else: written by seeking to its last

@@ -117,9 +117,9 @@ std::optional<long long> bytes_read() {
     return std::nullopt;
 }
 
-// The font is read through Allegro's file routines, so the path is taken in
-// Allegro's text encoding, whichever that is.  FreeType reads the file as it
-// needs it, here and there and backwards too: the face keeps no copy.
+// The path is taken in Allegro's text encoding, whichever that is.  FreeType
+// reads the file as it needs it, here and there and backwards too: the face
+// keeps no copy.
 TEST_F(LoadTest, FileOutsideAnAsciiFolderOpensInAllegrosEncoding) {
     const FontFolder folder;
     const std::string utf8 = folder.Path("sans.ttf");
@@ -139,40 +139,6 @@ TEST_F(LoadTest, FileOutsideAnAsciiFolderOpensInAllegrosEncoding) {
     set_uformat(U_UTF8);
     ASSERT_NE(from_wide, nullptr);
     expect_same_drawing(from_memory.get(), from_wide.get());
-}
-
-// An Allegro datafile holding `bytes` as its one object, written with
-// Allegro's own chunk routines.
-void write_datafile(const std::string& path, const char* object_name,
-                    const std::vector<unsigned char>& bytes) {
-    PACKFILE* file = pack_fopen(path.c_str(), F_WRITE_NOPACK);
-    ASSERT_NE(file, nullptr);
-    pack_mputl(DAT_MAGIC, file);
-    pack_mputl(1, file);
-    pack_mputl(DAT_PROPERTY, file);
-    pack_mputl(DAT_NAME, file);
-    pack_mputl(static_cast<long>(std::strlen(object_name)), file);
-    pack_fwrite(object_name, static_cast<long>(std::strlen(object_name)), file);
-    pack_mputl(DAT_DATA, file);
-    PACKFILE* chunk = pack_fopen_chunk(file, FALSE);
-    ASSERT_NE(chunk, nullptr);
-    pack_fwrite(bytes.data(), static_cast<long>(bytes.size()), chunk);
-    pack_fclose(pack_fclose_chunk(chunk));
-}
-
-// Allegro opens an object inside a datafile by a path that names the file
-// and the object, and the font reads it there like a file of its own.
-TEST_F(LoadTest, ObjectOfAnAllegroDatafileLoadsAsAFont) {
-    const FontFolder folder;
-    const std::vector<unsigned char> bytes = read_file(kSansPath);
-    write_datafile(folder.Path("fonts.dat"), "SANS_TTF", bytes);
-    Font from_memory(load_typeface_from_memory(bytes.data(), static_cast<int>(bytes.size())));
-
-    Font font(load_typeface((folder.Path("fonts.dat") + "#SANS_TTF").c_str()));
-    ASSERT_NE(font, nullptr);
-    EXPECT_EQ(font->file_data, nullptr);
-    expect_same_drawing(from_memory.get(), font.get());
-    EXPECT_EQ(load_typeface((folder.Path("fonts.dat") + "#NO_SUCH_OBJECT").c_str()), nullptr);
 }
 
 TEST_F(LoadTest, EmptyFileFolderAndPipeDoNotLoad) {
