@@ -141,7 +141,7 @@ TEST_F(LoadTest, FileOutsideAnAsciiFolderOpensInAllegrosEncoding) {
     expect_same_drawing(from_memory.get(), from_wide.get());
 }
 
-TEST_F(LoadTest, EmptyFileFolderAndPipeDoNotLoad) {
+TEST_F(LoadTest, EmptyFileFolderPipeAndDeviceDoNotLoad) {
     const FontFolder folder;
     EXPECT_EQ(load_typeface(folder.Path("empty.ttf").c_str()), nullptr);
     EXPECT_EQ(load_typeface(folder.Path("folder.ttf").c_str()), nullptr);
@@ -149,6 +149,8 @@ TEST_F(LoadTest, EmptyFileFolderAndPipeDoNotLoad) {
     // Opening a pipe would wait for a writer that never comes.
     ASSERT_EQ(mkfifo(folder.Path("pipe.ttf").c_str(), 0600), 0);
     EXPECT_EQ(load_typeface(folder.Path("pipe.ttf").c_str()), nullptr);
+    // A device reports no size, and this one reads zeros without end.
+    EXPECT_EQ(load_typeface("/dev/zero"), nullptr);
 #endif
 }
 
