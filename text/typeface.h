@@ -50,10 +50,14 @@
  *   and drawing cache every glyph they look up, and a successful size change
  *   empties the cache.
  *
- * Fonts from files and from memory.  A font loaded from a file reads it
- *   through Allegro's file routines while it lives, only as far as FreeType
- *   needs: at load, and for each glyph the first time it is cached.  A font
- *   loaded from memory works from its own copy of the bytes.
+ * Fonts from files and from memory.  A font loaded from a file opens it
+ *   once, at load, and reads it through that one opening while it lives,
+ *   only as far as FreeType needs: at load, and for each glyph the first
+ *   time it is cached.  The name is never looked up again, so a file renamed
+ *   over or deleted meanwhile is still the one read; a file cut short or
+ *   overwritten gives its later glyphs no pixels or other shapes, and every
+ *   call still returns.  A font loaded from memory works from its own copy
+ *   of the bytes.
  *
  * Bitmap fonts.  A face without outlines (BDF, PCF) offers only its fixed
  *   sizes, so typeface_set_size() succeeds only for a line height one of
@@ -138,18 +142,22 @@ int typeface_text_mode(int bg);
 /* ---- Fonts ------------------------------------------------------------- */
 
 /* Loads face 0 of the font file at `filename`, a path in Allegro's text
- * encoding.  FreeType reads the file through Allegro's file routines as it
- * needs it, so any path Allegro's own loaders open works and the file is
- * never read whole; the font holds the file open until destroy_typeface and
- * keeps no copy (file_data NULL, file_size 0).  Only a file of 1 byte to
- * INT_MAX bytes is opened: a folder, a named pipe or a device is refused
- * without waiting.  Returns a new handle owned by the caller (release with
- * destroy_typeface), or NULL when the file cannot be opened or is no font
- * FreeType reads, when typeface_init has not succeeded, or when memory runs
- * out; a failed load leaves nothing open.  The font comes back sized 8
- * (scalable) or at its first fixed size, with spacing 0 and an empty glyph
- * cache.  Its glyphs are read from the file when first drawn or measured,
- * so the file must stay in place while the font lives. */
+ * encoding that names exactly one file: a '#' in it is part of the name
+ * (Allegro's own loaders would open an object of a datafile instead), and a
+ * name with a character that the system's file names cannot spell is
+ * refused rather than changed.  Only a regular file of 1 byte to INT_MAX
+ * bytes is taken: a folder, a named pipe or a device is refused without
+ * waiting.  Returns a new handle owned by the caller (release with
+ * destroy_typeface), or NULL when the file is refused, cannot be opened or
+ * is no font FreeType reads, when typeface_init has not succeeded, or when
+ * memory runs out; a failed load leaves nothing open.  The font holds the
+ * file open, one descriptor (one handle on Windows) a font, until
+ * destroy_typeface, and keeps no copy (file_data NULL, file_size 0): it
+ * reads the file by offset as FreeType asks, never whole, keeping the last
+ * 64 KB it read.  The font comes back sized 8 (scalable) or at its first
+ * fixed size, with spacing 0 and an empty glyph cache.  Its glyphs are read
+ * from the file when first drawn or measured, and again after each size
+ * change; those cached draw as they did whatever then happens to the file. */
 TYPEFACE* load_typeface(const char* filename);
 
 /* As load_typeface, from `size` bytes of a whole font file.  The font keeps

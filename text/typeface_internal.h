@@ -22,10 +22,35 @@ extern int typeface_default_bg;
 FT_Error tf_set_pixel_sizes(FT_Face face, FT_UInt width, FT_UInt height);
 void tf_read_size_metrics(FT_Face face, FT_Pos* ascender, FT_Pos* descender);
 
-/* The file at `filename`, a path in Allegro's text encoding, as a FreeType
- * stream over Allegro's file routines; NULL when it is a folder, reports no
- * size or more than an int can count, cannot be opened, or memory runs out.
- * FreeType closes it, releasing it, when its face is done or fails to open. */
+/* The font file a face keeps open: opened once, by its name, and read only
+ * through that opening (font_file.c). */
+typedef struct TF_FONT_FILE {
+#ifdef _WIN32
+    void* handle;
+#else
+    int descriptor;
+#endif
+    unsigned long size; /* bytes when opened, 1 to INT_MAX */
+} TF_FONT_FILE;
+
+/* Opens the regular file at `filename`, a path in Allegro's text encoding
+ * taken as it is, without waiting on a named pipe or a device.  Returns 0
+ * with `file` filled, or -1 having opened nothing: for a folder, a pipe, a
+ * device, an empty file or one over INT_MAX bytes, a name the system's
+ * encoding cannot spell, a failed open, or memory running out. */
+int tf_open_font_file(const char* filename, TF_FONT_FILE* file);
+
+/* Reads up to `count` bytes at `offset`; returns how many it got, fewer
+ * where the file now ends or cannot be read. */
+unsigned long tf_read_font_file(const TF_FONT_FILE* file, unsigned long offset,
+                                unsigned char* buffer, unsigned long count);
+
+void tf_close_font_file(TF_FONT_FILE* file);
+
+/* The font file at `filename` (as tf_open_font_file takes it) as a FreeType
+ * stream that reads it by offset; NULL when the file is refused or memory
+ * runs out.  FreeType closes it, releasing it and the file, when its face is
+ * done or fails to open. */
 FT_Stream tf_open_file_stream(const char* filename);
 
 /* 26.6 fixed point to whole pixels, rounding toward minus infinity. */

@@ -1,4 +1,4 @@
-#include "text_support.h"
+#include "font_folder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,11 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::vector<unsigned char> read_file(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
-}
 
 using LoadTest = TextTest;
 
@@ -106,61 +101,6 @@ TEST_F(LoadTest, LoadFailuresReturnNull) {
     destroy_typeface(nullptr);
 }
 
-// A folder with a name outside ASCII, holding a copy of the sans face, an
-// empty file and a folder in a font's place; removed at the end.
-class FontFolder {
-  public:
-    FontFolder() {
-        root_ = testing::TempDir() + "typeface-" + std::to_string(getpid());
-        std::filesystem::remove_all(root_);
-        folder_ = root_ / "Schriftstücke ŝ 字体";
-        std::filesystem::create_directories(folder_);
-        std::filesystem::copy_file(kSansPath, folder_ / "sans.ttf");
-        std::ofstream(folder_ / "empty.ttf");
-        std::filesystem::create_directory(folder_ / "folder.ttf");
-    }
-    ~FontFolder() { std::filesystem::remove_all(root_); }
-    FontFolder(const FontFolder&) = delete;
-    FontFolder& operator=(const FontFolder&) = delete;
-
-    std::string Path(const char* name) const { return (folder_ / name).string(); }
-
-    // A file of `size` bytes that starts with the bytes of `prefix` (none
-    // when null) and holds nothing else: written by seeking to its last
-    // byte, so the file system keeps no blocks for the rest and it costs no
-    // disk.
-    std::string Sparse(const char* name, const char* prefix, long size) const {
-        const std::filesystem::path path = folder_ / name;
-        if (prefix != nullptr) {
-            std::filesystem::copy_file(prefix, path);
-        }
-        std::FILE* file = std::fopen(path.string().c_str(), prefix != nullptr ? "r+b" : "wb");
-        if (file != nullptr) {
-            std::fseek(file, size - 1, SEEK_SET);
-            std::fputc(0, file);
-            std::fclose(file);
-        }
-        return path.string();
-    }
-
-  private:
-    std::filesystem::path root_;
-    std::filesystem::path folder_;
-};
-
-// The same text drawn by two fonts at size 24 puts the same pixels.
-void expect_same_drawing(TYPEFACE* expected_font, TYPEFACE* font) {
-    const char* const text = "The quick brown fox jumps over 1234567890 lazy dogs!";
-    ASSERT_EQ(typeface_set_size(expected_font, 24), 0);
-    ASSERT_EQ(typeface_set_size(font, 24), 0);
-    EXPECT_EQ(typeface_text_length(font, text), typeface_text_length(expected_font, text));
-    Bitmap expected = make_bitmap(640, 40, makecol(10, 20, 30));
-    Bitmap actual = make_bitmap(640, 40, makecol(10, 20, 30));
-    typeface_textout_aa_ex(expected.get(), expected_font, text, 2, 4, makecol(250, 240, 0), -1);
-    typeface_textout_aa_ex(actual.get(), font, text, 2, 4, makecol(250, 240, 0), -1);
-    EXPECT_TRUE(same_pixels(expected.get(), actual.get()));
-}
-
 // The bytes this process has read through the system, where Linux counts
 // them.
 std::optional<long long> bytes_read() {
@@ -177,9 +117,9 @@ std::optional<long long> bytes_read() {
     return std::nullopt;
 }
 
-// The font is read through Allegro's file routines, so the path is taken in
-// Allegro's text encoding, whichever that is.  FreeType reads the file as it
-// needs it, here and there and backwards too: the face keeps no copy.
+// The path is taken in Allegro's text encoding, whichever that is.  FreeType
+// reads the file as it needs it, here and there and backwards too: the face
+// keeps no copy.
 TEST_F(LoadTest, FileOutsideAnAsciiFolderOpensInAllegrosEncoding) {
     const FontFolder folder;
     const std::string utf8 = folder.Path("sans.ttf");
@@ -201,41 +141,7 @@ TEST_F(LoadTest, FileOutsideAnAsciiFolderOpensInAllegrosEncoding) {
     expect_same_drawing(from_memory.get(), from_wide.get());
 }
 
-// An Allegro datafile holding `bytes` as its one object, written with
-// Allegro's own chunk routines.
-void write_datafile(const std::string& path, const char* object_name,
-                    const std::vector<unsigned char>& bytes) {
-    PACKFILE* file = pack_fopen(path.c_str(), F_WRITE_NOPACK);
-    ASSERT_NE(file, nullptr);
-    pack_mputl(DAT_MAGIC, file);
-    pack_mputl(1, file);
-    pack_mputl(DAT_PROPERTY, file);
-    pack_mputl(DAT_NAME, file);
-    pack_mputl(static_cast<long>(std::strlen(object_name)), file);
-    pack_fwrite(object_name, static_cast<long>(std::strlen(object_name)), file);
-    pack_mputl(DAT_DATA, file);
-    PACKFILE* chunk = pack_fopen_chunk(file, FALSE);
-    ASSERT_NE(chunk, nullptr);
-    pack_fwrite(bytes.data(), static_cast<long>(bytes.size()), chunk);
-    pack_fclose(pack_fclose_chunk(chunk));
-}
-
-// Allegro opens an object inside a datafile by a path that names the file
-// and the object, and the font reads it there like a file of its own.
-TEST_F(LoadTest, ObjectOfAnAllegroDatafileLoadsAsAFont) {
-    const FontFolder folder;
-    const std::vector<unsigned char> bytes = read_file(kSansPath);
-    write_datafile(folder.Path("fonts.dat"), "SANS_TTF", bytes);
-    Font from_memory(load_typeface_from_memory(bytes.data(), static_cast<int>(bytes.size())));
-
-    Font font(load_typeface((folder.Path("fonts.dat") + "#SANS_TTF").c_str()));
-    ASSERT_NE(font, nullptr);
-    EXPECT_EQ(font->file_data, nullptr);
-    expect_same_drawing(from_memory.get(), font.get());
-    EXPECT_EQ(load_typeface((folder.Path("fonts.dat") + "#NO_SUCH_OBJECT").c_str()), nullptr);
-}
-
-TEST_F(LoadTest, EmptyFileFolderAndPipeDoNotLoad) {
+TEST_F(LoadTest, EmptyFileFolderPipeAndDeviceDoNotLoad) {
     const FontFolder folder;
     EXPECT_EQ(load_typeface(folder.Path("empty.ttf").c_str()), nullptr);
     EXPECT_EQ(load_typeface(folder.Path("folder.ttf").c_str()), nullptr);
@@ -243,6 +149,8 @@ TEST_F(LoadTest, EmptyFileFolderAndPipeDoNotLoad) {
     // Opening a pipe would wait for a writer that never comes.
     ASSERT_EQ(mkfifo(folder.Path("pipe.ttf").c_str(), 0600), 0);
     EXPECT_EQ(load_typeface(folder.Path("pipe.ttf").c_str()), nullptr);
+    // A device reports no size, and this one reads zeros without end.
+    EXPECT_EQ(load_typeface("/dev/zero"), nullptr);
 #endif
 }
 
