@@ -1,8 +1,8 @@
 // The one way in for every data file, in the game and in the host.  Allegro's
 // readers believe the sizes in a header and write run-length packets whole,
 // and its font grabber assumes a glyph grid, so a damaged file could make
-// them overrun their buffers or crash.  Each file is read once, bounded, into
-// memory through Allegro's own file routines; its format's check looks at
+// them overrun their buffers or crash.  Each file is opened once, by exactly
+// its name, and read bounded into memory; its format's check looks at
 // those bytes, and only the bytes it passed reach Allegro's reader (the one
 // the file's extension selects, as load_bitmap would), so nothing can change
 // between the check and the load.  A refusal comes with a short reason.

@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <allegro.h>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -18,31 +15,6 @@ const char* const kSeparators = "/\\";
 #else
 const char* const kSeparators = "/";
 #endif
-
-// The text font is still opened through Allegro's file routines, which take
-// the text before a path's last '#' for a packfile holding the rest and open
-// that first: a named pipe there never answers, and a crafted packfile
-// overruns Allegro's buffers.  Anything else there (nothing, a folder, a file
-// without a packfile's mark) makes Allegro open the path itself.
-bool AllegroOpensInstead(const std::string& path, std::string& instead) {
-    const size_t hash = path.rfind('#');
-    if (hash == std::string::npos) {
-        return false;
-    }
-    instead = path.substr(0, hash);
-    const std::filesystem::path other = std::filesystem::u8path(instead);
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(other, error);
-    if (error || std::filesystem::is_directory(status)) {
-        return false;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        return true;
-    }
-    char mark[3] = {};
-    std::ifstream(other, std::ios::binary).read(mark, sizeof mark);
-    return std::memcmp(mark, "slh", sizeof mark) == 0;
-}
 
 } // namespace
 
@@ -80,13 +52,6 @@ bool PathReachesGame(const std::string& dataFile, std::string& reason) {
                  " bytes with its last separator, where its files' paths must fit in " +
                  std::to_string(kDataPathSize) + " bytes (at most " + std::to_string(mostFolder) +
                  " bytes for the folder)";
-        return false;
-    }
-    std::string instead;
-    if (AllegroOpensInstead(dataFile.substr(0, folder) + kTextFontFile.path, instead)) {
-        reason = "the data folder's path holds a '#', and Allegro would open " + instead +
-                 " in place of the game's text font\nRename the folder, or link to it under a "
-                 "name without '#'.";
         return false;
     }
     return true;

@@ -15,8 +15,7 @@ void ChooseTextEncoding();
 // past ASCII into another one under a locale it does not take for UTF-8).
 void PassFileNamesUnchanged();
 // dataFile is the path handed to SetDataPath. False with the reason when the
-// game would copy it into another name, could not fit its files' paths, or
-// Allegro would open another file in place of one of them.
+// game would copy it into another name or could not fit its files' paths.
 bool PathReachesGame(const std::string& dataFile, std::string& reason);
 
 #endif

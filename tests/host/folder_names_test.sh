@@ -7,11 +7,10 @@
 # load.
 # And a folder too long for the game's bounded paths is refused for that,
 # while one just short enough plays.
-# Allegro's own file routines, which still open the text font, read the text
-# before a path's last '#' as a datafile: a folder X#1 beside a crafted
-# datafile X, or pipe#1 beside a named pipe, is refused for that at once,
-# while beside a plain file or a folder it plays. A folder that is a loop of
-# links is named as a loop.
+# Allegro's own file routines read the text before a path's last '#' as a
+# datafile; the game and its text layer open their files themselves, so a
+# folder X#1 plays whatever stands at X: a crafted datafile, a named pipe, a
+# plain file or a folder. A folder that is a loop of links is named as a loop.
 set -euo pipefail
 host=$1
 data=$2
@@ -94,15 +93,9 @@ done
     printf 'DATA\0\0\0\4\0\0\0\4data'
 } >"$tmp/X"
 mkfifo "$tmp/pipe"
-for other in X pipe; do
-    copy_data "$tmp/$other#1"
-    refused C.UTF-8 "$tmp/$other#1" \
-        "holds a '#', and Allegro would open $tmp/$other in place of the game's text font"
-    rm -rf "$tmp/$other#1"
-done
 printf 'plain text' >"$tmp/plain"
 mkdir "$tmp/folder"
-for other in plain folder; do
+for other in X pipe plain folder; do
     copy_data "$tmp/$other#1"
     plays C.UTF-8 "$tmp/$other#1"
     rm -rf "$tmp/$other#1"
