@@ -173,8 +173,10 @@ Targets FrameLoop::Compose() {
                                       {{"Play on", Action::PlayOn}, {"Quit", Action::Quit}}, x, y);
         keys.front() = {"P", "play on", Action::PlayOn};
     } else if (page == Page::Paused) {
+        // Its Quit asks as Esc does: only the question's own Quit ends a game.
         targets = screens->DrawNotice(view, "Paused", {"Click or press P to play on."},
-                                      {{"Play on", Action::PlayOn}, {"Quit", Action::Quit}}, x, y);
+                                      {{"Play on", Action::PlayOn}, {"Quit", Action::Escape}}, x,
+                                      y);
         keys.front() = {"P", "play on", Action::PlayOn};
     } else if (page == Page::Over) {
         targets = screens->DrawNotice(

@@ -7,8 +7,8 @@
 # start the game and select and swap two gems into a run that scores; a drag
 # swipes with swipe on and only selects with it off; the pause and game-over
 # notices answer a tap; Esc and the close button ask before a game is lost,
-# also on the pause notice; pause and the quit question reached by clicks on
-# the strip alone; option chips that stay in place as their values change.
+# also on the pause notice, whose own Quit button asks too, tapped or held;
+# pause and the quit question reached by clicks on the strip alone; option chips that stay in place as their values change.
 # Screenshots of the start, pause, swap, quit and game-over screens are left
 # in OUT.
 set -euo pipefail
@@ -70,6 +70,21 @@ pointer_shown() {
 
 # notice_shown: the gold edge of a notice over the board.
 notice_shown() { [ "$(pixel 37 132)" = F0C85A ]; }
+notice_picture() { import -window "$window" -crop 360x170+37+132 +repage rgb:- | md5sum; }
+
+# quit_asks CLICK WHAT: on the pause notice, with the pointer over its Quit
+# button, CLICK (tap or hold) there asks the quit question and ends nothing.
+quit_asks() {
+    xdotool mousemove --window "$window" "${quit_button[@]}"
+    sleep 0.3
+    local paused
+    paused=$(notice_picture)
+    "$1" "${quit_button[@]}"
+    sleep 0.5
+    kill -0 "$game" 2>/dev/null || fail "$2 on the pause notice's Quit quit without asking"
+    notice_shown && [ "$(notice_picture)" != "$paused" ] ||
+        fail "$2 on the pause notice's Quit did not ask"
+}
 
 # icon_property FILE: the _NET_WM_ICON the window should carry for FILE,
 # magenta standing for a transparent pixel.
@@ -259,6 +274,24 @@ mark=$(date +%s%N)
 "$close_request" "$window"
 finish "the close button on the quit question"
 [ "$(field frames)" -lt 100000 ] || fail "the close button did not end the game"
+
+echo "== the pause notice's Quit asks, from P and from its chip, tapped and held"
+launch --seed 42
+tap "${play[@]}"
+settle
+xdotool key p
+sleep 0.3
+quit_asks tap "a tap"
+tap "${left_button[@]}"
+sleep 0.3
+! notice_shown || fail "Play on did not play on after the question"
+tap "${pause_chip[@]}"
+sleep 0.3
+quit_asks hold "a held click"
+mark=$(date +%s%N)
+hold "${quit_button[@]}"
+finish "a held click on the question's Quit"
+[ "$(field frames)" -lt 100000 ] || fail "the question's Quit did not end the game"
 
 echo "== by clicks alone: pause, play on, the quit question, Quit"
 launch --seed 42
