@@ -5,7 +5,9 @@
 # icon, its magenta corners transparent, and a warning when it is missing or
 # damaged; the host's pointer on the start, pause and game-over screens; taps
 # start the game and select and swap two gems into a run that scores; a drag
-# swipes with swipe on and only selects with it off; the pause and game-over
+# swipes with swipe on and only selects with it off, also when its press,
+# move and release all fall inside one frame, where two taps stay two clicks;
+# the pause and game-over
 # notices answer a tap; Esc and the close button ask before a game is lost,
 # also on the pause notice, whose own Quit button asks too, tapped or held;
 # pause and the quit question reached by clicks on the strip alone; option chips that stay in place as their values change.
@@ -117,6 +119,21 @@ drag() {
     xdotool mousemove --window "$window" "$3" "$4"
     sleep 0.15
     xdotool mouseup 1
+}
+
+# at_once COMMAND...: xdotool's events, all found by the host at once: it is
+# stopped while they are sent, so they fall inside one of its frames.
+at_once() {
+    kill -STOP "$game"
+    xdotool "$@"
+    kill -CONT "$game"
+}
+
+# flick X1 Y1 X2 Y2: a press, a move and a release inside one frame.
+flick() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.3
+    at_once mousedown 1 mousemove --window "$window" "$3" "$4" mouseup 1
 }
 
 # settle: waits until the board looks the same four times running.
@@ -232,6 +249,32 @@ tap "$(cell 3)" "$(cell 2)"
 settle
 ask_quit
 [ "$(field score)" -gt 0 ] || fail "the drag did not select, or the tap did not swap"
+
+# score_after SWIPE MOVE ARGS...: a game with swipe at SWIPE in which MOVE
+# ARGS is made once the board has settled; leaves the game's score in score.
+score_after() {
+    launch --seed 42 --option "swipe=$1"
+    shift
+    tap "${play[@]}"
+    settle
+    "$@"
+    sleep 0.5
+    settle
+    ask_quit
+    score=$(field score)
+}
+two_taps() {
+    at_once mousemove --window "$window" "$1" "$2" click 1 \
+        mousemove --window "$window" "$3" "$4" click 1
+}
+
+echo "== inside one frame: a flick swipes with swipe on, only selects with it off; two taps swap"
+score_after 1 flick "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
+[ "$score" -gt 0 ] || fail "a flick inside one frame did not swap with swipe on"
+score_after 0 flick "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
+[ "$score" = 0 ] || fail "a flick inside one frame swapped with swipe off"
+score_after 0 two_taps "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
+[ "$score" -gt 0 ] || fail "two taps inside one frame did not select and swap"
 
 echo "== the game-over notice: a tap starts a new game"
 launch --seed 2928
