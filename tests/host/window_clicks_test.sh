@@ -250,30 +250,32 @@ settle
 ask_quit
 [ "$(field score)" -gt 0 ] || fail "the drag did not select, or the tap did not swap"
 
-# score_after SWIPE MOVE ARGS...: a game with swipe at SWIPE in which MOVE
-# ARGS is made once the board has settled; leaves the game's score in score.
+# score_after SWIPE WAIT MOVE ARGS...: a game with swipe at SWIPE in which
+# MOVE ARGS is made once the board has settled, then WAIT (settle for a swap;
+# a selection's cursor never rests); leaves the game's score in score.
 score_after() {
     launch --seed 42 --option "swipe=$1"
-    shift
+    local wait=$2
+    shift 2
     tap "${play[@]}"
     settle
     "$@"
-    sleep 0.5
-    settle
+    "$wait"
     ask_quit
     score=$(field score)
 }
+briefly() { sleep 0.5; }
 two_taps() {
     at_once mousemove --window "$window" "$1" "$2" click 1 \
         mousemove --window "$window" "$3" "$4" click 1
 }
 
 echo "== inside one frame: a flick swipes with swipe on, only selects with it off; two taps swap"
-score_after 1 flick "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
+score_after 1 settle flick "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
 [ "$score" -gt 0 ] || fail "a flick inside one frame did not swap with swipe on"
-score_after 0 flick "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
+score_after 0 briefly flick "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
 [ "$score" = 0 ] || fail "a flick inside one frame swapped with swipe off"
-score_after 0 two_taps "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
+score_after 0 settle two_taps "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
 [ "$score" -gt 0 ] || fail "two taps inside one frame did not select and swap"
 
 echo "== the game-over notice: a tap starts a new game"
