@@ -6,6 +6,11 @@
 #ifndef SHARDFALL_HOST_MOUSE_INPUT_H
 #define SHARDFALL_HOST_MOUSE_INPUT_H
 
+// mouse_x and mouse_y while the pointer is outside the window, or has not yet
+// entered it, where the platform tells: far enough off the frame that nothing
+// drawn at the pointer reaches it, and over no cell and no button.
+constexpr int kPointerAway = -10000;
+
 // False when Allegro finds no mouse.
 bool InstallMouse();
 

@@ -19,6 +19,15 @@ int liveX = 0, liveY = 0;
 void (*driverHandler)(int dx, int dy, int dz, int dw, int buttons) = nullptr;
 MOUSE_DRIVER latchingDriver;
 
+// Allegro's flag is down while the pointer is outside the window and until it
+// first enters it.
+PointerState Reported(int buttons) {
+    if (_mouse_on == 0) {
+        return {buttons, kPointerAway, kPointerAway};
+    }
+    return {buttons, liveX, liveY};
+}
+
 // Runs on the input thread for every pointer event. Allegro measures a
 // motion from the driver's variables, whatever a poll left there, so the
 // driver lands on the pointer's true place; an event that does not move the
@@ -34,7 +43,7 @@ void OnPointerEvent(int dx, int dy, int dz, int dw, int buttons) {
     driverHandler(dx, dy, dz, dw, latch.Shown().buttons);
     liveX = _mouse_x;
     liveY = _mouse_y;
-    latch.Saw({buttons, liveX, liveY});
+    latch.Saw(Reported(buttons));
 }
 
 // poll_mouse calls this just before it copies the driver's state out.
@@ -57,7 +66,7 @@ bool InstallMouse() {
     if (driverHandler != nullptr) {
         liveX = _mouse_x;
         liveY = _mouse_y;
-        latch = ClickLatch({_mouse_b, liveX, liveY});
+        latch = ClickLatch(Reported(_mouse_b));
         _xwin_mouse_interrupt = OnPointerEvent;
     }
     XUNLOCK();

@@ -7,7 +7,9 @@
 # start the game and select and swap two gems into a run that scores; a drag
 # swipes with swipe on and only selects with it off, also when its press,
 # move and release all fall inside one frame, where two taps stay two clicks;
-# the pause and game-over
+# the pointer drawn whole where it crosses from the game's frame into the
+# strip, and none, with nothing lit, once it has left the window; the pause
+# and game-over
 # notices answer a tap; Esc and the close button ask before a game is lost,
 # also on the pause notice, whose own Quit button asks too, tapped or held;
 # pause and the quit question reached by clicks on the strip alone; option chips that stay in place as their values change.
@@ -135,6 +137,15 @@ flick() {
     sleep 0.3
     at_once mousedown 1 mousemove --window "$window" "$3" "$4" mouseup 1
 }
+
+# leave: the pointer out of the window, into the display's far corner.
+leave() {
+    xdotool mousemove 799 599
+    sleep 0.4
+}
+
+# look X Y: a 30x30 piece of the window from (X, Y).
+look() { import -window "$window" -crop "30x30+$1+$2" +repage rgb:- | md5sum; }
 
 # settle: waits until the board looks the same four times running.
 settle() {
@@ -277,6 +288,39 @@ score_after 0 briefly flick "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
 [ "$score" = 0 ] || fail "a flick inside one frame swapped with swipe off"
 score_after 0 settle two_taps "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
 [ "$score" -gt 0 ] || fail "two taps inside one frame did not select and swap"
+
+echo "== the pointer: whole across the strip's edge; none once it has left the window"
+launch --seed 42
+xdotool mousemove --window "$window" "${play[@]}"
+sleep 0.4
+play_lit=$(pixel 235 428)
+leave
+[ "$(pixel 235 428)" != "$play_lit" ] || fail "Play stays lit after the pointer left the window"
+[ "$(pixel $((play[0] + 3)) $((play[1] + 10)))" != FFFFFF ] ||
+    fail "the start screen's pointer stayed behind when the real one left the window"
+tap "${play[@]}"
+settle
+xdotool mousemove --window "$window" 490 300
+sleep 0.4
+strip_alone=$(look 490 481)
+xdotool mousemove --window "$window" 490 478
+sleep 0.4
+[ "$(look 490 481)" != "$strip_alone" ] || fail "the pointer at the frame's bottom edge is cut off"
+board_alone=$(look 200 200)
+xdotool mousemove --window "$window" 200 200
+sleep 0.4
+[ "$(look 200 200)" != "$board_alone" ] || fail "no pointer on the board"
+leave
+[ "$(look 200 200)" = "$board_alone" ] || fail "the game's pointer stayed behind when the real one left"
+xdotool mousemove --window "$window" "${quit_chip[@]}"
+sleep 0.4
+chip_lit=$(look $((quit_chip[0] - 15)) 484)
+leave
+[ "$(look $((quit_chip[0] - 15)) 484)" != "$chip_lit" ] ||
+    fail "the quit chip stays lit after the pointer left the window"
+# Keys go where the pointer is: back into the window.
+xdotool mousemove --window "$window" 300 505
+ask_quit
 
 echo "== the game-over notice: a tap starts a new game"
 launch --seed 2928
