@@ -18,8 +18,10 @@ void GuardStandardOutput() {
 #ifndef _WIN32
     if (fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF) {
         closedAtStart = true;
-        // open takes the lowest free descriptor, which is standard output's.
-        const int nowhere = open("/dev/null", O_WRONLY);
+        // open takes the lowest free descriptor, which is standard output's;
+        // the full device fails every write, so only a host that has
+        // something to say finds the output closed.
+        const int nowhere = open("/dev/full", O_WRONLY);
         if (nowhere >= 0 && nowhere != STDOUT_FILENO) {
             close(nowhere);
         }
@@ -31,14 +33,13 @@ bool FlushStandardOutput(std::string& error) {
     errno = 0;
     const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
     const int cause = errno;
+    if (written) {
+        return true;
+    }
+    std::string reason = cause != 0 ? std::strerror(cause) : "a write failed";
     if (closedAtStart) {
-        error = "cannot write to standard output: it is closed";
-        return false;
+        reason = "it is closed";
     }
-    if (!written) {
-        error = std::string("cannot write to standard output: ") +
-                (cause != 0 ? std::strerror(cause) : "a write failed");
-        return false;
-    }
-    return true;
+    error = "cannot write to standard output: " + reason;
+    return false;
 }

@@ -6,9 +6,9 @@
 
 #include <string>
 
-// First thing in main: a closed standard output is held open on the null
-// device, so no file or socket the host opens later takes its place and
-// receives the summary; it is still reported as closed by the flush.
+// First thing in main: a closed standard output is held open, so no file or
+// socket the host opens later takes its place and receives the summary; a
+// write to it is still reported as to a closed output.
 void GuardStandardOutput();
 
 // Writes out what is buffered; false with the reason in error when the output

@@ -89,6 +89,11 @@ expect_unwritten "$rc" 6 "No space left on device" "a headless host on a full di
 rc=0
 "$host" --headless --autoplay --frames 100 >&- 2>"$tmp/err" || rc=$?
 expect_unwritten "$rc" 6 "it is closed" "a headless host with its output closed"
+# A host with nothing to say minds no closed output.
+rc=0
+timeout --preserve-status -s TERM 3 "$host" >&- 2>"$tmp/err" || rc=$?
+expect_status "$rc" 143 "SIGTERM to a window with its output closed"
+! grep -q "cannot write" "$tmp/err" || fail "a window with nothing to say minded its closed output"
 rc=0
 "$host" --help >/dev/full 2>"$tmp/err" || rc=$?
 expect_unwritten "$rc" 6 "No space left on device" "help on a full disk"
