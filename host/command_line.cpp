@@ -44,7 +44,7 @@ const char* const kMoreSwitches =
     "In the window: click to play; an option's number key or a click on it changes it;\n"
     "P pauses; Esc and the window's close button ask before a game is lost.\n"
     "Exit codes: 0 done, 1 data folder, 2 command line, 3 game library, 4 no window,\n"
-    "5 screenshot not saved.\n";
+    "5 screenshot not saved, 6 standard output not written.\n";
 
 // Digits only, so a sign or a space before or after is refused alike.
 bool ParseNumber(const char* text, unsigned long long most, unsigned long long& number) {

@@ -65,8 +65,9 @@ class FrameLoop {
     Autoplayer* bot;
     Screens* screens;
     BITMAP* icon;
-    BITMAP* frame; // the game's own picture, which the host never draws on
-    BITMAP* view;  // the window's picture
+    // The game's own picture, headless and for the bot; the host never draws on it.
+    BITMAP* frame;
+    BITMAP* view; // the window's picture, into which the game draws too
     Page page = Page::Start;
     bool quit = false;
     bool quitAsked = false; // paused by Esc or the close button: the notice asks
@@ -145,7 +146,10 @@ void FrameLoop::ReadKeys() {
 void FrameLoop::PlayFrame() {
     summary.ended = game.Logic() == 1;
     ++summary.frames;
-    game.Draw(frame);
+    // Drawing changes nothing in the game: in a window it draws again, there.
+    if (view == nullptr || bot != nullptr) {
+        game.Draw(frame);
+    }
     if (bot != nullptr && page == Page::Playing) {
         bot->Step(frame);
     }
@@ -166,30 +170,36 @@ Targets FrameLoop::Compose() {
         Screens::DrawPointer(view, x, y);
         return targets;
     }
-    blit(frame, view, 0, 0, 0, 0, kFrameWidth, kFrameHeight);
-    Targets targets;
     std::vector<KeyChip> keys = {{"P", "pause", Action::Pause}, {"Esc", "quit", Action::Escape}};
+    if (page == Page::Paused) {
+        keys.front() = {"P", "play on", Action::PlayOn};
+    } else if (page == Page::Over) {
+        keys.front() = {"N", "new game", Action::NewGame};
+    }
+    // The strip first: the game's pointer, which it draws while it plays,
+    // crosses into it whole from the frame above.
+    const Targets strip = screens->DrawStrip(view, options, keys, x, y);
+    game.Draw(view);
+    Targets targets;
     if (page == Page::Paused && quitAsked) {
         targets = screens->DrawNotice(view, "Quit the game?", {"Esc quits; a click or P plays on."},
                                       {{"Play on", Action::PlayOn}, {"Quit", Action::Quit}}, x, y);
-        keys.front() = {"P", "play on", Action::PlayOn};
     } else if (page == Page::Paused) {
-        targets = screens->DrawNotice(view, "Paused", {"Click or press P to play on."},
-                                      {{"Play on", Action::PlayOn}, {"Quit", Action::Quit}}, x, y);
-        keys.front() = {"P", "play on", Action::PlayOn};
+        // Its Quit asks as Esc does: only the question's own Quit ends a game.
+        targets =
+            screens->DrawNotice(view, "Paused", {"Click or press P to play on."},
+                                {{"Play on", Action::PlayOn}, {"Quit", Action::Escape}}, x, y);
     } else if (page == Page::Over) {
         targets = screens->DrawNotice(
             view, "Game over", {"Final score: " + std::to_string(game.GetScore())},
             {{"New game", Action::NewGame}, {"Quit", Action::Quit}}, x, y);
-        keys.front() = {"N", "new game", Action::NewGame};
     }
-    const Targets strip = screens->DrawStrip(view, options, keys, x, y);
     targets.insert(targets.end(), strip.begin(), strip.end());
     if (page == Page::Paused) {
         targets.push_back({{0, 0, kFrameWidth, kFrameHeight}, Action::PlayOn, 0});
     }
-    // The game draws its pointer only while it plays, and only on its frame.
-    if (bot == nullptr && (page != Page::Playing || y >= kFrameHeight)) {
+    // The game hides its pointer while it is paused or over.
+    if (bot == nullptr && page != Page::Playing) {
         Screens::DrawPointer(view, x, y);
     }
     return targets;

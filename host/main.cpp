@@ -12,6 +12,7 @@
 #include "host/plugin_library.h"
 #include "host/program_arguments.h"
 #include "host/screens.h"
+#include "host/standard_output.h"
 #include "host/stop_signals.h"
 #include "host/window_identity.h"
 #include "host/writable_file.h"
@@ -30,7 +31,8 @@ enum ExitCode {
     kUsage = 2,
     kNoPlugin = 3,
     kNoAllegro = 4,
-    kNoScreenshot = 5
+    kNoScreenshot = 5,
+    kNoOutput = 6
 };
 
 int Fail(int code, const std::string& message) {
@@ -142,9 +144,19 @@ int Play(const HostConfig& config, IGame* made) {
     return kOk;
 }
 
+// Before the process ends, by a signal too; a failure keeps an earlier one's code.
+int FlushOutput(int code) {
+    std::string error;
+    if (!FlushStandardOutput(error)) {
+        return Fail(code != kOk ? code : kNoOutput, error);
+    }
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    GuardStandardOutput();
     ProgramArguments arguments(argc, argv);
     HostConfig config;
     std::string error;
@@ -153,7 +165,7 @@ int main(int argc, char** argv) {
         return kUsage;
     }
     if (config.help) {
-        return Help(config);
+        return FlushOutput(Help(config));
     }
     const GetPluginFunction getPlugin = OpenPlugin(config.pluginFile, error);
     if (getPlugin == nullptr) {
@@ -163,7 +175,7 @@ int main(int argc, char** argv) {
     if (game == nullptr) {
         return Fail(kNoPlugin, NoGame(config));
     }
-    const int code = Play(config, game);
+    const int code = FlushOutput(Play(config, game));
     if (StopSignal() != 0) {
         DieOfStopSignal();
     }

@@ -13,21 +13,46 @@ namespace {
 // Between Allegro's X input thread and the frame loop's polls.
 std::mutex guard;
 ClickLatch latch;
+// Where the driver's own pointer is: a poll leaves the place it shows in the
+// driver's variables until the next event.
+int liveX = 0, liveY = 0;
 void (*driverHandler)(int dx, int dy, int dz, int dw, int buttons) = nullptr;
 MOUSE_DRIVER latchingDriver;
 
-// Runs on the input thread for every pointer event. The driver is handed the
-// buttons the next poll is to show, so its state changes only at a poll.
+// Allegro's flag is down while the pointer is outside the window and until it
+// first enters it.
+PointerState Reported(int buttons) {
+    if (_mouse_on == 0) {
+        return {buttons, kPointerAway, kPointerAway};
+    }
+    return {buttons, liveX, liveY};
+}
+
+// Runs on the input thread for every pointer event. Allegro measures a
+// motion from the driver's variables, whatever a poll left there, so the
+// driver lands on the pointer's true place; an event that does not move the
+// pointer (a button, the pointer leaving or entering in place) leaves it
+// where it was. The driver is handed the buttons the last poll showed, so
+// what the game reads changes only at a poll.
 void OnPointerEvent(int dx, int dy, int dz, int dw, int buttons) {
     std::lock_guard<std::mutex> lock(guard);
-    latch.Saw(buttons);
-    driverHandler(dx, dy, dz, dw, latch.Shown());
+    if (dx == 0 && dy == 0) {
+        _mouse_x = liveX;
+        _mouse_y = liveY;
+    }
+    driverHandler(dx, dy, dz, dw, latch.Shown().buttons);
+    liveX = _mouse_x;
+    liveY = _mouse_y;
+    latch.Saw(Reported(buttons));
 }
 
 // poll_mouse calls this just before it copies the driver's state out.
 void OnPoll() {
     std::lock_guard<std::mutex> lock(guard);
-    _mouse_b = latch.Read();
+    const PointerState shown = latch.Read();
+    _mouse_b = shown.buttons;
+    _mouse_x = shown.x;
+    _mouse_y = shown.y;
 }
 
 } // namespace
@@ -39,6 +64,9 @@ bool InstallMouse() {
     XLOCK();
     driverHandler = _xwin_mouse_interrupt;
     if (driverHandler != nullptr) {
+        liveX = _mouse_x;
+        liveY = _mouse_y;
+        latch = ClickLatch(Reported(_mouse_b));
         _xwin_mouse_interrupt = OnPointerEvent;
     }
     XUNLOCK();

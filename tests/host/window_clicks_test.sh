@@ -5,10 +5,14 @@
 # icon, its magenta corners transparent, and a warning when it is missing or
 # damaged; the host's pointer on the start, pause and game-over screens; taps
 # start the game and select and swap two gems into a run that scores; a drag
-# swipes with swipe on and only selects with it off; the pause and game-over
+# swipes with swipe on and only selects with it off, also when its press,
+# move and release all fall inside one frame, where two taps stay two clicks;
+# the pointer drawn whole where it crosses from the game's frame into the
+# strip, and none, with nothing lit, once it has left the window; the pause
+# and game-over
 # notices answer a tap; Esc and the close button ask before a game is lost,
-# also on the pause notice; pause and the quit question reached by clicks on
-# the strip alone; option chips that stay in place as their values change.
+# also on the pause notice, whose own Quit button asks too, tapped or held;
+# pause and the quit question reached by clicks on the strip alone; option chips that stay in place as their values change.
 # Screenshots of the start, pause, swap, quit and game-over screens are left
 # in OUT.
 set -euo pipefail
@@ -70,6 +74,21 @@ pointer_shown() {
 
 # notice_shown: the gold edge of a notice over the board.
 notice_shown() { [ "$(pixel 37 132)" = F0C85A ]; }
+notice_picture() { import -window "$window" -crop 360x170+37+132 +repage rgb:- | md5sum; }
+
+# quit_asks CLICK WHAT: on the pause notice, with the pointer over its Quit
+# button, CLICK (tap or hold) there asks the quit question and ends nothing.
+quit_asks() {
+    xdotool mousemove --window "$window" "${quit_button[@]}"
+    sleep 0.3
+    local paused
+    paused=$(notice_picture)
+    "$1" "${quit_button[@]}"
+    sleep 0.5
+    kill -0 "$game" 2>/dev/null || fail "$2 on the pause notice's Quit quit without asking"
+    notice_shown && [ "$(notice_picture)" != "$paused" ] ||
+        fail "$2 on the pause notice's Quit did not ask"
+}
 
 # icon_property FILE: the _NET_WM_ICON the window should carry for FILE,
 # magenta standing for a transparent pixel.
@@ -103,6 +122,30 @@ drag() {
     sleep 0.15
     xdotool mouseup 1
 }
+
+# at_once COMMAND...: xdotool's events, all found by the host at once: it is
+# stopped while they are sent, so they fall inside one of its frames.
+at_once() {
+    kill -STOP "$game"
+    xdotool "$@"
+    kill -CONT "$game"
+}
+
+# flick X1 Y1 X2 Y2: a press, a move and a release inside one frame.
+flick() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.3
+    at_once mousedown 1 mousemove --window "$window" "$3" "$4" mouseup 1
+}
+
+# leave: the pointer out of the window, into the display's far corner.
+leave() {
+    xdotool mousemove 799 599
+    sleep 0.4
+}
+
+# look X Y: a 30x30 piece of the window from (X, Y).
+look() { import -window "$window" -crop "30x30+$1+$2" +repage rgb:- | md5sum; }
 
 # settle: waits until the board looks the same four times running.
 settle() {
@@ -218,6 +261,67 @@ settle
 ask_quit
 [ "$(field score)" -gt 0 ] || fail "the drag did not select, or the tap did not swap"
 
+# score_after SWIPE WAIT MOVE ARGS...: a game with swipe at SWIPE in which
+# MOVE ARGS is made once the board has settled, then WAIT (settle for a swap;
+# a selection's cursor never rests); leaves the game's score in score.
+score_after() {
+    launch --seed 42 --option "swipe=$1"
+    local wait=$2
+    shift 2
+    tap "${play[@]}"
+    settle
+    "$@"
+    "$wait"
+    ask_quit
+    score=$(field score)
+}
+briefly() { sleep 0.5; }
+two_taps() {
+    at_once mousemove --window "$window" "$1" "$2" click 1 \
+        mousemove --window "$window" "$3" "$4" click 1
+}
+
+echo "== inside one frame: a flick swipes with swipe on, only selects with it off; two taps swap"
+score_after 1 settle flick "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
+[ "$score" -gt 0 ] || fail "a flick inside one frame did not swap with swipe on"
+score_after 0 briefly flick "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
+[ "$score" = 0 ] || fail "a flick inside one frame swapped with swipe off"
+score_after 0 settle two_taps "$(cell 3)" "$(cell 1)" "$(cell 3)" "$(cell 2)"
+[ "$score" -gt 0 ] || fail "two taps inside one frame did not select and swap"
+
+echo "== the pointer: whole across the strip's edge; none once it has left the window"
+launch --seed 42
+xdotool mousemove --window "$window" "${play[@]}"
+sleep 0.4
+play_lit=$(pixel 235 428)
+leave
+[ "$(pixel 235 428)" != "$play_lit" ] || fail "Play stays lit after the pointer left the window"
+[ "$(pixel $((play[0] + 3)) $((play[1] + 10)))" != FFFFFF ] ||
+    fail "the start screen's pointer stayed behind when the real one left the window"
+tap "${play[@]}"
+settle
+xdotool mousemove --window "$window" 490 300
+sleep 0.4
+strip_alone=$(look 490 481)
+xdotool mousemove --window "$window" 490 478
+sleep 0.4
+[ "$(look 490 481)" != "$strip_alone" ] || fail "the pointer at the frame's bottom edge is cut off"
+board_alone=$(look 200 200)
+xdotool mousemove --window "$window" 200 200
+sleep 0.4
+[ "$(look 200 200)" != "$board_alone" ] || fail "no pointer on the board"
+leave
+[ "$(look 200 200)" = "$board_alone" ] || fail "the game's pointer stayed behind when the real one left"
+xdotool mousemove --window "$window" "${quit_chip[@]}"
+sleep 0.4
+chip_lit=$(look $((quit_chip[0] - 15)) 484)
+leave
+[ "$(look $((quit_chip[0] - 15)) 484)" != "$chip_lit" ] ||
+    fail "the quit chip stays lit after the pointer left the window"
+# Keys go where the pointer is: back into the window.
+xdotool mousemove --window "$window" 300 505
+ask_quit
+
 echo "== the game-over notice: a tap starts a new game"
 launch --seed 2928
 tap "${play[@]}"
@@ -259,6 +363,24 @@ mark=$(date +%s%N)
 "$close_request" "$window"
 finish "the close button on the quit question"
 [ "$(field frames)" -lt 100000 ] || fail "the close button did not end the game"
+
+echo "== the pause notice's Quit asks, from P and from its chip, tapped and held"
+launch --seed 42
+tap "${play[@]}"
+settle
+xdotool key p
+sleep 0.3
+quit_asks tap "a tap"
+tap "${left_button[@]}"
+sleep 0.3
+! notice_shown || fail "Play on did not play on after the question"
+tap "${pause_chip[@]}"
+sleep 0.3
+quit_asks hold "a held click"
+mark=$(date +%s%N)
+hold "${quit_button[@]}"
+finish "a held click on the question's Quit"
+[ "$(field frames)" -lt 100000 ] || fail "the question's Quit did not end the game"
 
 echo "== by clicks alone: pause, play on, the quit question, Quit"
 launch --seed 42

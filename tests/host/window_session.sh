@@ -7,9 +7,11 @@
 tmp=$(mktemp -d)
 xvfb=
 game=
+# A host that has already ended must not stop the clean-up under set -e,
+# which would leave the display running and holding the test's output open.
 cleanup() {
-    [ -n "$game" ] && kill -KILL "$game" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
     rm -rf "$tmp"
 }
 trap cleanup EXIT

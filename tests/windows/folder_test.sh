@@ -40,4 +40,12 @@ for name in "данные игры" "ゲームのデータ" "données à côté"
     grep -qF "$name-gone" <<<"$output" || fail "the missing folder's name is lost: $output"
     mv "$tmp/$name" "$copy/data"
 done
+# A game file that is not a DLL is refused in words that name it.
+printf 'not a library' >"$tmp/not a game.dll"
+output=$(play "$copy" --plugin "$tmp/not a game.dll") && fail "played a file that is not a DLL"
+grep -qF "cannot load the game" <<<"$output" || fail "no word of the game file: $output"
+! grep -qF "%1" <<<"$output" || fail "the system's message kept its placeholder: $output"
+[ "$(grep -oF "not a game.dll" <<<"$output" | wc -l)" -ge 2 ] ||
+    fail "the system's message does not name the file: $output"
+echo "$output" | grep -F "cannot load the game"
 echo PASS
