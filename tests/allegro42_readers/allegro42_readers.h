@@ -18,7 +18,7 @@ FONT* allegro42_grab_font_from_bitmap(BITMAP* bmp);
 }
 
 // The files the gate has handed to 4.2.3.1's readers so far, and how many of
-// them those readers could not decode.
+// them those readers could not decode where 4.4's did.
 struct Allegro42Decodes {
     int handed = 0;
     int failed = 0;

@@ -113,9 +113,11 @@ std::unique_ptr<RGB[]> PaletteLike(const RGB* pal) {
     return palette;
 }
 
-void Count(bool decoded) {
+// Counts one file, passing on what 4.4 made of it.
+template <typename Made> Made* Count(bool oldDecoded, Made* made) {
     ++decodes.handed;
-    decodes.failed += decoded ? 0 : 1;
+    decodes.failed += !oldDecoded && made != nullptr ? 1 : 0;
+    return made;
 }
 
 using ImageReader = BITMAP* (*)(PACKFILE*, RGB*);
@@ -125,11 +127,11 @@ BITMAP* BothImageReaders(PACKFILE* gate, RGB* pal, ImageReader older, ImageReade
     const Bytes bytes = Drain(gate);
     const std::unique_ptr<RGB[]> palette = PaletteLike(pal);
     BITMAP* old = ReadFrom(bytes, [&](PACKFILE* f) { return older(f, palette.get()); });
-    Count(old != nullptr);
-    if (old != nullptr) {
+    const bool decoded = old != nullptr;
+    if (decoded) {
         destroy_bitmap(old);
     }
-    return ReadFrom(bytes, [&](PACKFILE* f) { return newer(f, pal); });
+    return Count(decoded, ReadFrom(bytes, [&](PACKFILE* f) { return newer(f, pal); }));
 }
 
 } // namespace
@@ -161,23 +163,24 @@ BITMAP* __wrap_load_pcx_pf(PACKFILE* f, RGB* pal) {
     BITMAP* sheet =
         ReadFrom(bytes, [&](PACKFILE* file) { return allegro42_load_pcx_pf(file, palette.get()); });
     FONT* font = sheet != nullptr ? allegro42_grab_font_from_bitmap(sheet) : nullptr;
-    Count(font != nullptr);
-    if (font != nullptr) {
+    const bool decoded = font != nullptr;
+    if (decoded) {
         destroy_font(font);
     }
     if (sheet != nullptr) {
         destroy_bitmap(sheet);
     }
-    return ReadFrom(bytes, [&](PACKFILE* file) { return __real_load_pcx_pf(file, pal); });
+    return Count(decoded,
+                 ReadFrom(bytes, [&](PACKFILE* file) { return __real_load_pcx_pf(file, pal); }));
 }
 
 SAMPLE* __wrap_load_wav_pf(PACKFILE* f) {
     const Bytes bytes = Drain(f);
     SAMPLE* old = ReadFrom(bytes, allegro42_load_wav_pf);
-    Count(old != nullptr);
-    if (old != nullptr) {
+    const bool decoded = old != nullptr;
+    if (decoded) {
         destroy_sample(old);
     }
-    return ReadFrom(bytes, __real_load_wav_pf);
+    return Count(decoded, ReadFrom(bytes, __real_load_wav_pf));
 }
 }

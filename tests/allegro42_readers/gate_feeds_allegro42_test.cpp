@@ -128,9 +128,7 @@ TEST_P(FuzzInput, ReachesAllegro42OnlyWhenTheGatePassesIt) {
     const bool checked =
         CheckDataFile(GetParam().path.string().c_str(), GetParam().kind) == nullptr;
     EXPECT_EQ(after.handed - before.handed, checked ? 1 : 0) << (why != nullptr ? why : "");
-    if (why == nullptr) {
-        EXPECT_EQ(after.failed, before.failed) << "Allegro 4.2.3.1 cannot decode what 4.4 loads";
-    }
+    EXPECT_EQ(after.failed, before.failed) << "Allegro 4.2.3.1 cannot decode what 4.4 loads";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzzers, FuzzInput, testing::ValuesIn(FuzzInputs()),
@@ -153,5 +151,19 @@ TEST(GameData, EveryFileDecodesInAllegro42) {
         EXPECT_EQ(after.failed, before.failed) << file.path;
     }
 }
+
+// No case of the program, the fault suite's among them, hands 4.2.3.1 a file
+// it cannot decode where 4.4 can: the Windows game would fail where the
+// Linux one plays.
+class EveryDecodeInBoth : public testing::Environment {
+  public:
+    void TearDown() override {
+        EXPECT_EQ(Allegro42DecodesSoFar().failed, 0)
+            << "files the gate passed that Allegro 4.4 decodes and 4.2.3.1 does not";
+    }
+};
+
+[[maybe_unused]] testing::Environment* const kEveryDecodeInBoth =
+    testing::AddGlobalTestEnvironment(new EveryDecodeInBoth);
 
 } // namespace
