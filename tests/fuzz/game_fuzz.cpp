@@ -2,7 +2,9 @@
 // private copy of the data folder, then plays a game's whole life over it:
 // every loader, the composition, a few frames and the release.  The host's
 // own readers follow: a gem sprite goes through the bot's sprite reader, and
-// a BMP is also read as the window's icon.
+// a BMP is also read as the window's icon.  Where the build links Allegro
+// 4.2.3.1's readers behind the gate (tests/allegro42_readers), each file the
+// gate passes is decoded by them as well.
 #include "game/data_file_names.h"
 #include "game/file_checks.h"
 #include "host/board_reader.h"
