@@ -296,7 +296,7 @@ void FrameLoop::SaveScreenshot() {
     PALETTE palette;
     get_palette(palette);
     BITMAP* picture = view != nullptr ? view : frame;
-    summary.screenshotFailed = !WriteScreenshot(config.screenshot, picture, palette);
+    WriteScreenshot(config.screenshot, picture, palette, summary.screenshotFault);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ struct PlaySummary {
     long allScores = 0; // the final scores of those games and the score of the one on show
     bool ended = false; // the game on show is over
     bool dataFailed = false;
-    bool screenshotFailed = false;
+    std::string screenshotFault; // why the screenshot was not saved, empty when it was
 };
 
 // bot may be null: a person plays. screens is null headless; icon may be null.

@@ -138,8 +138,9 @@ int Play(const HostConfig& config, IGame* made) {
                     game.GetScore(), summary.ended ? "yes" : "no", summary.games, bot.Moves(),
                     summary.allScores);
     }
-    if (summary.screenshotFailed) {
-        return Fail(kNoScreenshot, "cannot save the screenshot " + config.screenshot);
+    if (!summary.screenshotFault.empty()) {
+        return Fail(kNoScreenshot, "cannot save the screenshot " + config.screenshot + ": " +
+                                       summary.screenshotFault);
     }
     return kOk;
 }

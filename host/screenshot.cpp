@@ -75,14 +75,17 @@ Writer WriterFor(const std::string& file) {
 
 } // namespace
 
-bool WriteScreenshot(const std::string& file, BITMAP* picture, const RGB* palette) {
+bool WriteScreenshot(const std::string& file, BITMAP* picture, const RGB* palette,
+                     std::string& reason) {
     Encoded encoded;
     PACKFILE* packfile = pack_fopen_vtable(&kEncodedTable, &encoded);
-    if (packfile == nullptr) {
+    const bool written = packfile != nullptr && WriterFor(file)(packfile, picture, palette) == 0;
+    if (packfile != nullptr) {
+        pack_fclose(packfile);
+    }
+    if (!written || encoded.failed) {
+        reason = "Allegro could not encode the picture";
         return false;
     }
-    const bool saved = WriterFor(file)(packfile, picture, palette) == 0;
-    pack_fclose(packfile);
-    std::string reason;
-    return saved && !encoded.failed && WriteWholeFile(file, encoded.bytes, reason);
+    return WriteWholeFile(file, encoded.bytes, reason);
 }

@@ -10,8 +10,10 @@
 struct BITMAP;
 struct RGB;
 
-// file ends in .bmp, .pcx or .tga, as the command line allows. False when
-// Allegro cannot encode the picture or the file cannot be written.
-bool WriteScreenshot(const std::string& file, BITMAP* picture, const RGB* palette);
+// file ends in .bmp, .pcx or .tga, as the command line allows. False, with
+// the reason, when Allegro cannot encode the picture or the file cannot be
+// written.
+bool WriteScreenshot(const std::string& file, BITMAP* picture, const RGB* palette,
+                     std::string& reason);
 
 #endif

@@ -101,6 +101,16 @@ for case in "pipe.bmp:it is a named pipe" "device.bmp:it is a device" \
         --headless --screenshot "$tmp/${case%%:*}"
 done
 [ ! -e "$tmp/nowhere.bmp" ] || fail "the trial made the file a dangling link names"
+# A place that goes away during play is a failure at the end, with its reason.
+mkdir "$tmp/later"
+rc=0
+"$host" --headless --frames 2000 --screenshot "$tmp/later/last.bmp" >"$tmp/out" 2>"$tmp/err" &
+sleep 0.5
+rmdir "$tmp/later"
+wait $! || rc=$?
+[ "$rc" = 5 ] || fail "a screenshot lost at the end exited $rc, not 5: $(cat "$tmp/err")"
+grep -qF "cannot save the screenshot $tmp/later/last.bmp: No such file or directory" "$tmp/err" ||
+    fail "the lost screenshot's reason is missing: $(cat "$tmp/err")"
 fresh_data
 rm "$tmp/data/gfx/jewel7.tga"
 expect 1 "gfx/jewel7.tga" --headless --screenshot "$tmp/new.bmp" --data "$tmp/data"
