@@ -53,15 +53,22 @@ static char* system_name(const char* name, int encoding) {
 #ifdef _WIN32
 
 /* Opens the regular file at `filename` into `file` and gives its size, or
- * returns -1 having opened nothing.  The wide API takes every name Allegro
- * spells in UTF-16.  Sharing delete
- * and write lets the file be replaced or removed while a face reads it, as
- * on other systems.  A folder does not open without backup semantics. */
+ * returns -1 having opened nothing.  The name goes to the wide API through
+ * UTF-8, since Allegro's own UTF-16 holds no character past U+FFFF.  Sharing
+ * delete and write lets the file be replaced or removed while a face reads
+ * it, as on other systems.  A folder does not open without backup
+ * semantics. */
 static int open_regular(const char* filename, TF_FONT_FILE* file, long long* size) {
-    wchar_t* name = (wchar_t*)system_name(filename, U_UNICODE);
+    char* utf8 = system_name(filename, U_UTF8);
+    int count = utf8 ? MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, NULL, 0) : 0;
+    wchar_t* name = count > 0 ? malloc((size_t)count * sizeof(wchar_t)) : NULL;
     HANDLE handle;
     LARGE_INTEGER length;
 
+    if (name) {
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, name, count);
+    }
+    free(utf8);
     if (!name) {
         return -1;
     }

@@ -141,6 +141,21 @@ TEST_F(LoadTest, FileOutsideAnAsciiFolderOpensInAllegrosEncoding) {
     expect_same_drawing(from_memory.get(), from_wide.get());
 }
 
+// Allegro's own UTF-16 holds no character past U+FFFF, so a name spelt
+// through it would be another file's on Windows.
+TEST_F(LoadTest, NameWithACharacterPastTheBasicPlaneOpens) {
+    const FontFolder folder;
+    const std::filesystem::path gem =
+        folder.File("sans.ttf").parent_path() / std::filesystem::u8path("gem \xF0\x9F\x92\x8E.ttf");
+    std::filesystem::copy_file(folder.File("sans.ttf"), gem);
+    const std::vector<unsigned char> bytes = read_file(kSansPath);
+    Font from_memory(load_typeface_from_memory(bytes.data(), static_cast<int>(bytes.size())));
+
+    Font font(load_typeface(gem.u8string().c_str()));
+    ASSERT_NE(font, nullptr);
+    expect_same_drawing(from_memory.get(), font.get());
+}
+
 TEST_F(LoadTest, EmptyFileFolderPipeAndDeviceDoNotLoad) {
     const FontFolder folder;
     EXPECT_EQ(load_typeface(folder.Path("empty.ttf").c_str()), nullptr);
