@@ -26,16 +26,6 @@ constexpr uint32_t kWindowsHeaderSize = 14 + 40;
 constexpr uint32_t kOs2HeaderSize = 14 + 12;
 constexpr int64_t kLargestPixels = 640 * 480;
 
-uint32_t Field32(const uint8_t* b, size_t at) {
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-}
-
-void Put32(Bytes& b, size_t at, uint32_t v) {
-    for (size_t i = 0; i < 4; ++i) {
-        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-    }
-}
-
 // `bmp` with `extra` bytes of no colour after its palette of `colours`
 // entries, which the pixels' offset counts.
 Bytes WithPaletteBytes(Bytes bmp, int colours, int extra) {
@@ -164,13 +154,13 @@ const char* Judged(const Bytes& bytes, bool allegro42, Bytes* handed = nullptr) 
 // pixels right after them; 4.4 reads up to the offset.  Both read alike when
 // the offset ends the last of at most 256 whole entries.
 testing::AssertionResult BothReadAlike(const Bytes& b) {
-    const bool os2 = Field32(b.data(), kInfoSizeAt) == kOs2HeaderSize - 14;
-    if (!os2 && Field32(b.data(), kCompressionAt) == 3) {
+    const bool os2 = Field32(b, kInfoSizeAt) == kOs2HeaderSize - 14;
+    if (!os2 && Field32(b, kCompressionAt) == 3) {
         return testing::AssertionSuccess();
     }
     const uint32_t header = os2 ? kOs2HeaderSize : kWindowsHeaderSize;
     const uint32_t entry = os2 ? 3 : 4;
-    const uint32_t offset = Field32(b.data(), kPixelsAt);
+    const uint32_t offset = Field32(b, kPixelsAt);
     if (offset < header || (offset - header) % entry != 0 || (offset - header) / entry > 256) {
         return testing::AssertionFailure() << "the pixels start at " << offset;
     }

@@ -3,6 +3,7 @@
 // trusts.  Init must come back, losing only the damaged file's group, and
 // Shutdown must release all.
 #include "fault/fault_support.h"
+#include "fault/image_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -97,11 +98,6 @@ struct HostileCase {
 void Put16(Bytes& b, size_t at, uint16_t v) {
     b[at] = v & 0xff;
     b[at + 1] = v >> 8;
-}
-
-void Put32(Bytes& b, size_t at, uint32_t v) {
-    Put16(b, at, v & 0xffff);
-    Put16(b, at + 2, v >> 16);
 }
 
 const HostileCase kHostile[] = {

@@ -12,6 +12,16 @@ void Append32(Bytes& out, uint32_t v) {
     Append16(out, v >> 16);
 }
 
+uint32_t Field32(const Bytes& b, size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+void Put32(Bytes& b, size_t at, uint32_t v) {
+    for (size_t i = 0; i < 4; ++i) {
+        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    }
+}
+
 Pixels Picture(int w, int h, int pixelBytes) {
     Pixels p{w, h, pixelBytes, {}};
     for (int y = 0; y < h; ++y) {

@@ -11,6 +11,9 @@ using Bytes = std::vector<uint8_t>;
 
 void Append16(Bytes& out, uint32_t v);
 void Append32(Bytes& out, uint32_t v);
+// A little-endian field of 32 bits at `at`, read or written in place.
+uint32_t Field32(const Bytes& b, size_t at);
+void Put32(Bytes& b, size_t at, uint32_t v);
 
 // An image of w x h pixels, each `pixelBytes` bytes as the file stores them
 // (BGRA, BGR, or one index or grey level), lines from the top.
